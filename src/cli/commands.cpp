@@ -1,0 +1,11 @@
+#include "cli/commands.h"
+
+namespace vexlor::cli {
+
+// Each subcommand's file defines its entry; the list keeps them in the order of the usage text.
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {};
+    return commands;
+}
+
+}  // namespace vexlor::cli

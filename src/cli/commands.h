@@ -1,0 +1,19 @@
+#pragma once
+// The subcommands of vexlor-cli. Each lives in its own file and adds itself to the list below.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vexlor::cli {
+
+struct Command {
+    std::string name;
+    std::string usage;
+    // Exit status: 0 done, 1 failed, 2 bad arguments.
+    std::function<int(const std::vector<std::string>& args)> run;
+};
+
+const std::vector<Command>& Commands();
+
+}  // namespace vexlor::cli

@@ -1,0 +1,41 @@
+#pragma once
+// Every number text the program reads or writes. Single and double precision give
+// different texts (7 and 15 significant digits), so each overload keeps its own width.
+// Nothing here depends on the user's locale: a point is always the decimal separator.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/vec3.h"
+
+namespace vexlor {
+
+// Shortest general form: ".5", "-.25", "30", "1E-05", "1.234568E+07", "0".
+std::string NumberText(float v);
+std::string NumberText(double v);
+std::string NumberText(int v);
+
+// An item of a text line: a blank in front of a non-negative value, then NumberText, then a blank.
+std::string PrintNumber(float v);
+std::string PrintNumber(double v);
+
+// Items starting at successive 14-column zones; the line ends right after the last item.
+constexpr int ZoneColumns = 14;
+std::string ZoneLayout(const std::vector<std::string>& items);
+std::string ZoneLayout(const Vec3& p);
+
+// PrintNumber(x) + " " + PrintNumber(y) + " " + PrintNumber(z).
+std::string BlankSeparated(const Vec3& p);
+
+// The fixed pattern "0.000E-00" of the sweep and extrude files: "1.500E00", "-2.500E-01".
+std::string ExpText(float v);
+
+// The value of the longest leading decimal number of the text (blanks skipped first), else 0.
+// Accepts a sign, digits, a point and digits, and an exponent letter E or D.
+double NumberValue(const std::string& text);
+
+// Nearest 16-bit integer, halves to the even neighbour; out-of-range values are clamped.
+int16_t RoundToInt16(double v);
+
+}  // namespace vexlor

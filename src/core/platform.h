@@ -1,0 +1,46 @@
+#pragma once
+// The program's only way to the desktop: prompts, message boxes, the beep, dialogs, printing,
+// the clock texts and the main window. The Qt program, the tests and the command-line companion
+// each provide one.
+
+#include <cstdint>
+#include <string>
+
+namespace vexlor {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Exclamation };
+enum class MessageResult { Ok, Yes, No };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Single-line input prompt; the empty text when cancelled.
+    virtual std::string InputBox(const std::string& message, const std::string& title,
+                                 const std::string& defaultText) = 0;
+    virtual MessageResult MessageBox(const std::string& text, const std::string& title,
+                                     MessageButtons buttons, MessageIcon icon) = 0;
+    virtual void Beep() = 0;
+
+    // Shows the dialog of that form name. A modal showing returns once the dialog is hidden
+    // again; the dialog's buttons run their commands, which hide it.
+    virtual void ShowDialog(const std::string& name, bool modal) = 0;
+    virtual void HideDialog(const std::string& name) = 0;
+
+    // The locale's short date and time forms of now.
+    virtual std::string ShortDate() = 0;
+    virtual std::string ShortTime() = 0;
+};
+
+// The three prompts without title or default text.
+std::string PromptText(Platform& platform, const std::string& message);
+// NumberValue of the answer: 0 when cancelled or not a number.
+double PromptNumber(Platform& platform, const std::string& message);
+// The answer's value as the nearest 16-bit integer, halves to even.
+int16_t PromptInteger(Platform& platform, const std::string& message);
+
+// Exclamation message with an OK button, the program's way of refusing a command.
+void Warn(Platform& platform, const std::string& text, const std::string& title);
+
+}  // namespace vexlor

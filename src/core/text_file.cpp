@@ -1,0 +1,120 @@
+#include "core/text_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+#include "core/number_text.h"
+
+namespace vexlor {
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    if (!FileExists(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return content.str();
+}
+
+namespace {
+
+std::string TempNameFor(const std::string& path, size_t index) {
+    return path + ".vexlor-tmp-" + std::to_string(::getpid()) + "-" + std::to_string(index);
+}
+
+bool WriteTemp(const std::string& path, size_t index, const std::string& content) {
+    std::error_code ec;
+    if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
+    std::ofstream out(TempNameFor(path, index), std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    return !out.fail();
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& content) {
+    return WriteFilesTogether({{path, content}});
+}
+
+bool WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::error_code ec;
+    bool written = true;
+    for (size_t i = 0; i < files.size() && written; ++i)
+        written = WriteTemp(files[i].first, i, files[i].second);
+    for (size_t i = 0; i < files.size() && written; ++i) {
+        std::filesystem::rename(TempNameFor(files[i].first, i), files[i].first, ec);
+        if (ec) written = false;
+    }
+    for (size_t i = 0; i < files.size(); ++i) std::filesystem::remove(TempNameFor(files[i].first, i), ec);
+    return written;
+}
+
+std::optional<ItemReader> ItemReader::Open(const std::string& path) {
+    auto content = ReadWholeFile(path);
+    if (!content) return std::nullopt;
+    return ItemReader(std::move(*content));
+}
+
+namespace {
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+bool ItemReader::AtEnd() const {
+    for (size_t i = pos_; i < content_.size(); ++i)
+        if (!IsBlank(content_[i]) && !IsLineEnd(content_[i])) return false;
+    return true;
+}
+
+void ItemReader::SkipLineEnd() {
+    if (pos_ < content_.size() && content_[pos_] == '\r') ++pos_;
+    if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+}
+
+std::string ItemReader::ReadText() {
+    const size_t n = content_.size();
+    while (pos_ < n && IsBlank(content_[pos_])) ++pos_;
+    std::string value;
+    if (pos_ < n && content_[pos_] == '"') {
+        size_t close = content_.find('"', pos_ + 1);
+        if (close == std::string::npos) close = n;
+        value = content_.substr(pos_ + 1, close - pos_ - 1);
+        pos_ = std::min(close + 1, n);
+        // The rest of the line up to a comma or the line end is skipped.
+        while (pos_ < n && content_[pos_] != ',' && !IsLineEnd(content_[pos_])) ++pos_;
+    } else {
+        size_t start = pos_;
+        while (pos_ < n && content_[pos_] != ',' && !IsLineEnd(content_[pos_])) ++pos_;
+        value = content_.substr(start, pos_ - start);
+        while (!value.empty() && IsBlank(value.back())) value.pop_back();
+    }
+    if (pos_ < n && content_[pos_] == ',')
+        ++pos_;
+    else
+        SkipLineEnd();
+    return value;
+}
+
+double ItemReader::ReadNumber() {
+    const size_t n = content_.size();
+    while (pos_ < n && (IsBlank(content_[pos_]) || IsLineEnd(content_[pos_]))) ++pos_;
+    size_t start = pos_;
+    while (pos_ < n && !IsBlank(content_[pos_]) && content_[pos_] != ',' && !IsLineEnd(content_[pos_]))
+        ++pos_;
+    std::string text = content_.substr(start, pos_ - start);
+    if (pos_ < n && content_[pos_] == ',') ++pos_;
+    return NumberValue(text);
+}
+
+}  // namespace vexlor

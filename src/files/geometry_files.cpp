@@ -1,0 +1,184 @@
+#include "files/geometry_files.h"
+
+#include "core/app.h"
+#include "core/number_text.h"
+#include "core/text_file.h"
+#include "files/open_file_dialog.h"
+#include "view/view_window.h"
+
+namespace vexlor {
+
+namespace {
+
+std::string TooManyMessage(const std::string& f) {
+    return "The file " + f + " holds more than " + std::to_string(MaxObjects) +
+           " objects. Only the first " + std::to_string(MaxObjects) + " were loaded.";
+}
+
+std::string WriteFailedMessage(const std::string& f) {
+    return "Could not write " + f +
+           ". Check that the directory exists and can be written. Nothing was saved.";
+}
+
+// Writes the three files of the set as one step; false (and a message) when that fails.
+bool WriteSet(App& app, const std::string& f, const std::string& tex, const std::string& w) {
+    bool written = WriteFilesTogether({{f, GeometryFileText(app.objects)},
+                                       {tex, TextureFileText(app.objects)},
+                                       {w, WindowFileText(app.view)}});
+    if (!written) Warn(app.platform, WriteFailedMessage(f), "Save File Error");
+    return written;
+}
+
+}  // namespace
+
+std::string BaseName(const std::string& path) {
+    size_t dot = path.find('.');
+    return dot == std::string::npos ? path : path.substr(0, dot);
+}
+
+std::string GeometryFileText(const ObjectList& objects) {
+    LineWriter out;
+    for (int i = 1; i <= objects.ObjectCount; ++i) out.WriteQuoted(objects.Record(i));
+    return out.Content();
+}
+
+std::string TextureFileText(const ObjectList& objects) {
+    LineWriter out;
+    for (int i = 1; i <= objects.ObjectCount; ++i) out.WriteQuoted(objects.TextureEntry(i));
+    return out.Content();
+}
+
+std::string WindowFileText(const ViewState& view) {
+    LineWriter out;
+    out.WriteLine(ZoneLayout({PrintNumber(view.WXmin), PrintNumber(view.WYmin)}));
+    out.WriteLine(ZoneLayout({PrintNumber(view.WXmax), PrintNumber(view.WYmax)}));
+    return out.Content();
+}
+
+std::optional<LoadedSet> ReadGeometrySet(const std::string& f, const ViewState& currentWindow) {
+    auto geometry = ItemReader::Open(f);
+    if (!geometry) return std::nullopt;
+    LoadedSet set;
+    ObjectList& list = set.objects;
+    while (!geometry->AtEnd()) {
+        if (list.ObjectCount == MaxObjects) {
+            set.truncated = true;
+            break;
+        }
+        ++list.ObjectCount;
+        list.Records[static_cast<size_t>(list.ObjectCount)] = geometry->ReadText();
+    }
+    list.CurrentObject = list.ObjectCount;
+
+    // Texture lines beyond the records are ignored, so nothing lands above ObjectCount.
+    if (auto textures = ItemReader::Open(BaseName(f) + ".tex")) {
+        set.textureFileFound = true;
+        for (int i = 1; i <= list.ObjectCount && !textures->AtEnd(); ++i)
+            list.TextureEntries[static_cast<size_t>(i)] = textures->ReadText();
+    }
+
+    set.window = currentWindow;
+    if (auto window = ItemReader::Open(BaseName(f) + ".wrl")) {
+        set.windowFileFound = true;
+        set.window.WXmin = static_cast<float>(window->ReadNumber());
+        set.window.WYmin = static_cast<float>(window->ReadNumber());
+        set.window.WXmax = static_cast<float>(window->ReadNumber());
+        set.window.WYmax = static_cast<float>(window->ReadNumber());
+    }
+    return set;
+}
+
+bool LoadGeometrySet(App& app, const std::string& f) {
+    app.files.TexFileName = BaseName(f) + ".tex";
+    auto set = ReadGeometrySet(f, app.view);
+    if (!set) {
+        Warn(app.platform, OpenErrorMessage, "Open File Error");
+        return false;
+    }
+    app.objects = set->objects;
+    if (set->truncated) Warn(app.platform, TooManyMessage(f), "Open File");
+    if (!set->textureFileFound)
+        Warn(app.platform,
+             "Texture file: " + app.files.TexFileName + "is not available. Program will load objects only.",
+             "Texture File Not Found");
+    if (set->windowFileFound) {
+        app.view.WXmin = set->window.WXmin;
+        app.view.WYmin = set->window.WYmin;
+        app.view.WXmax = set->window.WXmax;
+        app.view.WYmax = set->window.WYmax;
+        ShowWorldLimits(app);
+    }
+    RedrawAll(app);
+    app.form.Caption = f;
+    // An empty file leaves no current object; the scroll bar then rests at its minimum.
+    app.form.VScroll1 = app.objects.CurrentObject >= 1 ? app.objects.CurrentObject : 1;
+    ShowCurrentObject(app);
+    return true;
+}
+
+void OpenCMD(App& app) {
+    const std::string f = OpenFileDialog(app, "Load Geometry File", "*.cad");
+    if (f.empty()) return;
+    // A set that cannot be opened leaves the scene, and the file it belongs to, as they were.
+    if (!LoadGeometrySet(app, f)) app.files.CurrentFile = app.files.PreviousFile;
+}
+
+void MergeCMD(App& app) {
+    const std::string remembered = app.files.CurrentFile;
+    const std::string f = OpenFileDialog(app, "Merge A Geometry File");
+    if (f.empty()) return;
+    app.files.CurrentFile = remembered;
+    app.files.TexFileName = BaseName(f) + ".tex";
+    auto geometry = ItemReader::Open(f);
+    auto textures = ItemReader::Open(app.files.TexFileName);
+    if (!geometry || !textures) {
+        Warn(app.platform, OpenErrorMessage, "Open File");
+        return;
+    }
+    ObjectList& list = app.objects;
+    bool truncated = false;
+    while (!geometry->AtEnd()) {
+        if (list.Full()) {
+            truncated = true;
+            break;
+        }
+        ++list.ObjectCount;
+        const auto i = static_cast<size_t>(list.ObjectCount);
+        list.Records[i] = geometry->ReadText();
+        // A texture file shorter than the geometry file leaves the rest without a texture.
+        list.TextureEntries[i] = textures->AtEnd() ? std::string() : textures->ReadText();
+    }
+    list.CurrentObject = 0;
+    list.ClearAboveCount();
+    if (truncated)
+        Warn(app.platform,
+             "The object list is full: only the first records of " + f + " were merged.",
+             "Merge");
+    RedrawAll(app);
+}
+
+void SaveCMD(App& app) {
+    if (app.files.CurrentFile.empty()) {
+        OpenFileDialog(app, "Save A Geometry File");
+        if (app.files.CurrentFile.empty()) return;
+    }
+    const std::string f = app.files.CurrentFile;
+    app.files.TexFileName = BaseName(f) + ".tex";
+    if (WriteSet(app, f, app.files.TexFileName, BaseName(f) + ".wrl")) app.form.Caption = f;
+}
+
+void SaveAsCMD(App& app) {
+    const std::string message = "Enter new file name as [Drive:\\dir1\\dir2\\..\\]name (no extension)";
+    const std::string title = "Save As...";
+    const std::string offered = app.files.CurrentFile.empty() ? "" : BaseName(app.files.CurrentFile);
+    std::string answer = app.platform.InputBox(message, title, offered);
+    while (answer.find('.') != std::string::npos) answer = app.platform.InputBox(message, title, answer);
+    if (answer.empty()) return;
+    const std::string f = answer + ".cad";
+    if (!WriteSet(app, f, answer + ".tex", answer + ".wrl")) return;
+    app.files.CurrentFile = f;
+    app.files.TexFileName = answer + ".tex";
+    app.form.Caption = f;
+}
+
+}  // namespace vexlor

@@ -1,0 +1,48 @@
+#pragma once
+// The geometry file set: ".cad" (the records), ".tex" (the texture entries) and ".wrl" (the
+// world window), sharing one base name.
+
+#include <optional>
+#include <string>
+
+#include "core/object_list.h"
+#include "view/view_state.h"
+
+namespace vexlor {
+
+struct App;
+
+// The part of the path before its first period; the whole path when it has none.
+std::string BaseName(const std::string& path);
+
+// The File menu's commands.
+void OpenCMD(App& app);
+void MergeCMD(App& app);
+void SaveCMD(App& app);
+void SaveAsCMD(App& app);
+
+// What opening a file set produced, before it replaces the scene.
+struct LoadedSet {
+    ObjectList objects;
+    bool textureFileFound = false;
+    bool windowFileFound = false;
+    ViewState window;   // only the world window is read
+    bool truncated = false;  // the file held more records than the list has room for
+};
+
+// Reads the set of geometry file f as Open does; nothing when f cannot be read.
+std::optional<LoadedSet> ReadGeometrySet(const std::string& f, const ViewState& currentWindow);
+
+// Loads the set of geometry file f into the scene as Open does, without the dialog: the messages
+// of the missing-file cases, the world window, the redraw, the caption and the read-outs.
+// False when the geometry file cannot be read (the scene is then unchanged).
+bool LoadGeometrySet(App& app, const std::string& f);
+
+// The three file texts of the current scene.
+std::string GeometryFileText(const ObjectList& objects);
+std::string TextureFileText(const ObjectList& objects);
+std::string WindowFileText(const ViewState& view);
+
+inline constexpr const char* OpenErrorMessage = "Error opening file...please check and retry";
+
+}  // namespace vexlor

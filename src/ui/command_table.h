@@ -1,0 +1,21 @@
+#pragma once
+// The main window's menu tree: one row per control, in menu order.
+
+#include <vector>
+
+namespace vexlor {
+struct App;
+}
+
+namespace vexlor::ui {
+
+struct CommandRow {
+    const char* name;     // the control's object name
+    const char* caption;  // the menu caption
+    const char* parent;   // the submenu it sits in; "" for the menu bar
+    void (*handler)(App&);  // nullptr for a submenu
+};
+
+const std::vector<CommandRow>& CommandTable();
+
+}  // namespace vexlor::ui

@@ -1,0 +1,70 @@
+#include "ui/form1.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "files/open_file_dialog.h"
+#include "ui/command_table.h"
+#include "ui/open_dialog.h"
+#include "ui/picture_widget.h"
+#include "ui/twips.h"
+
+namespace vexlor::ui {
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent), platform_(this), picture_(new PictureWidget), app_(platform_, *picture_) {
+    setObjectName("Form1");
+    auto* central = new QWidget(this);
+    central->setObjectName("Form1Client");
+    setCentralWidget(central);
+    picture_->setParent(central);
+    picture_->setGeometry(TwipsRect(0, 0, 6600, 6600));
+    central->setMinimumSize(Twips(9600), Twips(6600));
+
+    openDialog_ = new OpenDialog(app_, this);
+    platform_.RegisterDialog(OpenDialogName, openDialog_);
+
+    BuildMenus();
+    SyncFromState();
+}
+
+Form1::~Form1() = default;
+
+void Form1::BuildMenus() {
+    for (const CommandRow& row : CommandTable()) {
+        const QString caption = QString::fromUtf8(row.caption);
+        if (!row.handler) {
+            QMenu* menu = std::string(row.parent).empty() ? menuBar()->addMenu(caption)
+                                                          : menus_.at(row.parent)->addMenu(caption);
+            menu->setObjectName(row.name);
+            menu->menuAction()->setObjectName(row.name);
+            menus_[row.name] = menu;
+            continue;
+        }
+        QAction* action = menus_.at(row.parent)->addAction(caption);
+        action->setObjectName(row.name);
+        auto handler = row.handler;
+        connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
+    }
+}
+
+void Form1::Run(void (*handler)(App&)) {
+    handler(app_);
+    SyncFromState();
+}
+
+void Form1::SyncFromState() {
+    setWindowTitle(QString::fromStdString(app_.form.Caption));
+    for (const auto& [name, text] : app_.form.Texts) {
+        const QString value = QString::fromStdString(text);
+        if (auto* edit = findChild<QLineEdit*>(QString::fromStdString(name))) {
+            if (edit->text() != value) edit->setText(value);
+        } else if (auto* button = findChild<QPushButton*>(QString::fromStdString(name))) {
+            button->setText(value);
+        }
+    }
+}
+
+}  // namespace vexlor::ui

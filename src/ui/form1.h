@@ -1,0 +1,41 @@
+#pragma once
+// Form1: the main window. It owns the program state and mirrors its texts after every command.
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+
+#include "core/app.h"
+#include "ui/qt_platform.h"
+
+class QMenu;
+
+namespace vexlor::ui {
+
+class PictureWidget;
+class OpenDialog;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    App& State() { return app_; }
+    PictureWidget* Picture() { return picture_; }
+    // Runs a command on the program state and shows its outcome.
+    void Run(void (*handler)(App&));
+    // Copies the captions and texts of the program state into the widgets.
+    void SyncFromState();
+
+private:
+    void BuildMenus();
+
+    QtPlatform platform_;
+    PictureWidget* picture_;
+    App app_;
+    OpenDialog* openDialog_ = nullptr;
+    std::map<std::string, QMenu*> menus_;
+};
+
+}  // namespace vexlor::ui

@@ -1,0 +1,81 @@
+#include "ui/qt_platform.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTime>
+
+namespace vexlor::ui {
+
+QString WindowTitleOr(const std::string& title) {
+    return title.empty() ? QStringLiteral("VEXLOR") : QString::fromStdString(title);
+}
+
+void QtPlatform::RegisterDialog(const std::string& name, QDialog* dialog) { dialogs_[name] = dialog; }
+
+QDialog* QtPlatform::Dialog(const std::string& name) const {
+    auto it = dialogs_.find(name);
+    return it == dialogs_.end() ? nullptr : it->second.data();
+}
+
+std::string QtPlatform::InputBox(const std::string& message, const std::string& title,
+                                 const std::string& defaultText) {
+    QInputDialog dialog(mainWindow_);
+    dialog.setObjectName("InputBox");
+    dialog.setWindowTitle(WindowTitleOr(title));
+    dialog.setLabelText(QString::fromStdString(message));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
+}
+
+MessageResult QtPlatform::MessageBox(const std::string& text, const std::string& title,
+                                     MessageButtons buttons, MessageIcon icon) {
+    QMessageBox box(mainWindow_);
+    box.setObjectName("MessageBox");
+    box.setWindowTitle(WindowTitleOr(title));
+    box.setText(QString::fromStdString(text));
+    box.setIcon(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageResult::Ok;
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::ShowDialog(const std::string& name, bool modal) {
+    QDialog* dialog = Dialog(name);
+    if (!dialog) return;
+    if (modal) {
+        // exec() returns when a button's command hides the dialog again.
+        dialog->exec();
+    } else {
+        dialog->show();
+        dialog->raise();
+    }
+}
+
+void QtPlatform::HideDialog(const std::string& name) {
+    QDialog* dialog = Dialog(name);
+    if (!dialog) return;
+    // done() hides the dialog and, when it was shown modally, ends its exec().
+    dialog->done(QDialog::Accepted);
+}
+
+std::string QtPlatform::ShortDate() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+std::string QtPlatform::ShortTime() {
+    return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
+}
+
+}  // namespace vexlor::ui

@@ -1,0 +1,41 @@
+#pragma once
+// The platform of the desktop program: Qt's input and message boxes, the dialogs by form name.
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+
+#include "core/platform.h"
+
+class QDialog;
+
+namespace vexlor::ui {
+
+class QtPlatform : public Platform {
+public:
+    explicit QtPlatform(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {}
+
+    void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+    // Dialogs are created once, registered by their form name, and hidden rather than destroyed.
+    void RegisterDialog(const std::string& name, QDialog* dialog);
+    QDialog* Dialog(const std::string& name) const;
+
+    std::string InputBox(const std::string& message, const std::string& title,
+                         const std::string& defaultText) override;
+    MessageResult MessageBox(const std::string& text, const std::string& title,
+                             MessageButtons buttons, MessageIcon icon) override;
+    void Beep() override;
+    void ShowDialog(const std::string& name, bool modal) override;
+    void HideDialog(const std::string& name) override;
+    std::string ShortDate() override;
+    std::string ShortTime() override;
+
+private:
+    QPointer<QWidget> mainWindow_;
+    std::map<std::string, QPointer<QDialog>> dialogs_;
+};
+
+// The title a prompt or message box shows when the command gives none.
+QString WindowTitleOr(const std::string& title);
+
+}  // namespace vexlor::ui
