@@ -9,11 +9,12 @@ struct App;
 
 namespace vexlor::ui {
 
+// The handler of each item is found by its name in the command registry.
 struct CommandRow {
     const char* name;     // the control's object name
     const char* caption;  // the menu caption
     const char* parent;   // the submenu it sits in; "" for the menu bar
-    void (*handler)(App&);  // nullptr for a submenu
+    bool submenu = false;
 };
 
 const std::vector<CommandRow>& CommandTable();

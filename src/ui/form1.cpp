@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "commands/command_registry.h"
 #include "files/open_file_dialog.h"
 #include "ui/command_table.h"
 #include "ui/open_dialog.h"
@@ -35,7 +36,7 @@ Form1::~Form1() = default;
 void Form1::BuildMenus() {
     for (const CommandRow& row : CommandTable()) {
         const QString caption = QString::fromUtf8(row.caption);
-        if (!row.handler) {
+        if (row.submenu) {
             QMenu* menu = std::string(row.parent).empty() ? menuBar()->addMenu(caption)
                                                           : menus_.at(row.parent)->addMenu(caption);
             menu->setObjectName(row.name);
@@ -45,13 +46,18 @@ void Form1::BuildMenus() {
         }
         QAction* action = menus_.at(row.parent)->addAction(caption);
         action->setObjectName(row.name);
-        auto handler = row.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
+        const std::string name = row.name;
+        connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
     }
 }
 
-void Form1::Run(void (*handler)(App&)) {
-    handler(app_);
+void Form1::RunCommand(const std::string& name) {
+    if (CommandHandler handler = FindCommand(name)) {
+        handler(app_);
+    } else {
+        // A control whose command has not been built yet says so instead of doing nothing.
+        app_.platform.MessageBox("Not available yet", "", MessageButtons::Ok, MessageIcon::None);
+    }
     SyncFromState();
 }
 

@@ -23,8 +23,8 @@ public:
 
     App& State() { return app_; }
     PictureWidget* Picture() { return picture_; }
-    // Runs a command on the program state and shows its outcome.
-    void Run(void (*handler)(App&));
+    // Runs the command of control `name` on the program state and shows its outcome.
+    void RunCommand(const std::string& name);
     // Copies the captions and texts of the program state into the widgets.
     void SyncFromState();
 

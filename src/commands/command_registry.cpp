@@ -1,0 +1,26 @@
+#include "commands/command_registry.h"
+
+#include <map>
+
+#include "files/geometry_files.h"
+#include "files/open_file_dialog.h"
+
+namespace vexlor {
+
+CommandHandler FindCommand(const std::string& name) {
+    // Keep the rows grouped by subsystem, in menu order within a group.
+    static const std::map<std::string, CommandHandler> commands = {
+        // Geometry file set
+        {"OpenCMD", OpenCMD},
+        {"MergeCMD", MergeCMD},
+        {"SaveCMD", SaveCMD},
+        {"SaveAsCMD", SaveAsCMD},
+        // Open-file dialog
+        {"OKCMD", OpenDialogOKCMD},
+        {"CancelCMD", OpenDialogCancelCMD},
+    };
+    auto it = commands.find(name);
+    return it == commands.end() ? nullptr : it->second;
+}
+
+}  // namespace vexlor
