@@ -1,0 +1,55 @@
+#include "cli/batch_platform.h"
+
+#include <ctime>
+#include <ostream>
+
+namespace vexlor::cli {
+
+BatchPlatform::BatchPlatform(std::ostream& messages) : out_(messages) {}
+
+std::string BatchPlatform::InputBox(const std::string& message, const std::string&,
+                                    const std::string&) {
+    if (prompts_.empty()) {
+        unanswered_.push_back(message);
+        return "";
+    }
+    std::string answer = prompts_.front();
+    prompts_.pop_front();
+    return answer;
+}
+
+MessageResult BatchPlatform::MessageBox(const std::string& text, const std::string& title,
+                                        MessageButtons buttons, MessageIcon) {
+    messages_.push_back(text);
+    out_ << (title.empty() ? "" : title + ": ") << text << "\n";
+    if (buttons == MessageButtons::Ok) return MessageResult::Ok;
+    if (questions_.empty()) {
+        unanswered_.push_back(text);
+        return MessageResult::No;
+    }
+    bool yes = questions_.front();
+    questions_.pop_front();
+    return yes ? MessageResult::Yes : MessageResult::No;
+}
+
+void BatchPlatform::ShowDialog(const std::string& name, bool modal) {
+    // A modal dialog cannot be answered here; the command sees it cancelled.
+    if (modal) unanswered_.push_back("dialog " + name);
+}
+
+namespace {
+std::string Now(const char* format) {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buf[64];
+    size_t n = std::strftime(buf, sizeof buf, format, &local);
+    return std::string(buf, n);
+}
+}  // namespace
+
+// The short date and time forms the desktop program's locale gives by default.
+std::string BatchPlatform::ShortDate() { return Now("%x"); }
+std::string BatchPlatform::ShortTime() { return Now("%H:%M"); }
+
+}  // namespace vexlor::cli
