@@ -7,7 +7,11 @@
 #include "core/platform.h"
 #include "core/surface.h"
 #include "files/file_state.h"
+#include "shell/session.h"
+#include "shell/startup.h"
+#include "view/point_list.h"
 #include "view/view_state.h"
+#include "xform/xform_dialog.h"
 
 namespace vexlor {
 
@@ -20,7 +24,11 @@ struct App {
     ObjectList objects;
     FileState files;
     ViewState view;
+    PointList points;
     FormTexts form;
+    StartupState startup;
+    SessionState session;
+    XformDialogState xform;
 };
 
 // ObjectText and TextureText show the current record and its texture entry.

@@ -31,6 +31,13 @@ public:
     // The locale's short date and time forms of now.
     virtual std::string ShortDate() = 0;
     virtual std::string ShortTime() = 0;
+
+    // The main window: shown maximised at start-up, printed by Print, closed by Exit.
+    virtual void MaximiseWindow() {}
+    // Prints the main window's client area; returns a note for the user, empty when it went to
+    // the printer as asked.
+    virtual std::string PrintMainWindow() { return {}; }
+    virtual void Quit() {}
 };
 
 // The three prompts without title or default text.

@@ -4,8 +4,8 @@
 
 namespace vexlor {
 
-// The drawing of the scene arrives with the view window; until then a redraw only clears.
-void RedrawAll(App& app) { app.surface.Clear(); }
+// The drawing of the scene arrives with the view window.
+void RedrawAll(App&) {}
 
 void ShowWorldLimits(App&) {}
 

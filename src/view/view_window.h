@@ -4,7 +4,7 @@ namespace vexlor {
 
 struct App;
 
-// Clears the surface and draws the axes, the grid and every object.
+// Draws the axes, the grid and every object over what is there; callers clear first.
 void RedrawAll(App& app);
 // Shows the world window in the four limit boxes.
 void ShowWorldLimits(App& app);

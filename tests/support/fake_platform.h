@@ -50,6 +50,12 @@ public:
     void HideDialog(const std::string& name) override { visibleDialogs.erase(name); }
     std::string ShortDate() override { return date; }
     std::string ShortTime() override { return time; }
+    void MaximiseWindow() override { maximised = true; }
+    std::string PrintMainWindow() override {
+        ++prints;
+        return {};
+    }
+    void Quit() override { quit = true; }
 
     // Checks that every queued answer was used, then forgets them.
     void ExpectAllAnswersUsed();
@@ -60,6 +66,9 @@ public:
     std::vector<std::string> shownDialogs;
     std::set<std::string> visibleDialogs;
     int beeps = 0;
+    int prints = 0;
+    bool maximised = false;
+    bool quit = false;
     std::string date = "20/12/2026";
     std::string time = "10:30";
 

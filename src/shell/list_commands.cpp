@@ -1,0 +1,85 @@
+#include "shell/list_commands.h"
+
+#include "core/app.h"
+#include "core/number_text.h"
+#include "core/records.h"
+#include "view/draw_object.h"
+#include "view/view_window.h"
+#include "xform/xform_dialog.h"
+
+namespace vexlor {
+
+void EndBezierEdit(App& app) {
+    if (app.form.Get("BezierEditStatus") == "Bezier Edit ON") app.form["BezierEditStatus"] = "Bezier Edit OFF";
+    app.view.Bezier.BezSelection.clear();
+}
+
+void DelCMD(App& app) {
+    ObjectList& list = app.objects;
+    const int current = list.CurrentObject;
+    if (current == 0) return;
+    const std::string question = "Delete # " + NumberText(current) + "?";
+    if (app.platform.MessageBox(question, "Delete Object", MessageButtons::YesNo, MessageIcon::None) !=
+        MessageResult::Yes)
+        return;
+    app.surface.SetColor(White);
+    DrawObject(app, list.Record(current));
+    app.surface.SetColor(Black);
+    for (int i = current; i < list.ObjectCount; ++i) {
+        list.Records[static_cast<size_t>(i)] = list.Records[static_cast<size_t>(i + 1)];
+        list.TextureEntries[static_cast<size_t>(i)] = list.TextureEntries[static_cast<size_t>(i + 1)];
+    }
+    if (list.ObjectCount > 0) --list.ObjectCount;
+    list.ClearAboveCount();
+    if (list.ObjectCount == 1) {
+        list.CurrentObject = 1;
+    } else {
+        list.CurrentObject = 0;
+        EndBezierEdit(app);
+    }
+    ShowCurrentObject(app);
+}
+
+void DeleteALLCMD(App& app) {
+    if (app.platform.MessageBox("Are you Sure?", "Delete ALL", MessageButtons::YesNo, MessageIcon::None) !=
+        MessageResult::Yes)
+        return;
+    app.objects.Clear();
+    app.files.CurrentFile.clear();
+    app.surface.Clear();
+    DrawAxes(app);
+    ShowCurrentObject(app);
+    app.form.Caption = ProgramCaption;
+    if (app.form.Get("BezierEditStatus") == "Bezier Edit ON") EndBezierEdit(app);
+}
+
+void CopyCMD(App& app) {
+    ObjectList& list = app.objects;
+    if (list.CurrentObject == 0) return;
+    if (!CheckRoomForRecord(app)) return;
+    ++list.ObjectCount;
+    const auto added = static_cast<size_t>(list.ObjectCount);
+    const auto source = static_cast<size_t>(list.CurrentObject);
+    list.Records[added] = list.Records[source];
+    list.TextureEntries[added] = list.TextureEntries[source];
+    list.CurrentObject = list.ObjectCount;
+    ShowCurrentObject(app);
+    XformCMD(app);
+    // Restores lines the dialog erased where the copy stood over the copied object.
+    DrawObject(app, list.Record(list.CurrentObject - 1));
+}
+
+void DelPointsCMD(App& app) { app.points.PointCount = 0; }
+
+void ExitCMD(App& app) {
+    if (app.platform.MessageBox("Exit program now?", "EXIT", MessageButtons::YesNo, MessageIcon::None) ==
+        MessageResult::Yes)
+        app.platform.Quit();
+}
+
+void AboutCMD(App& app) {
+    app.platform.MessageBox("VEXLOR is a small CAD program to create scene files for raytracers.",
+                            "About VEXLOR", MessageButtons::Ok, MessageIcon::None);
+}
+
+}  // namespace vexlor

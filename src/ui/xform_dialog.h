@@ -1,0 +1,30 @@
+#pragma once
+// XformDialog ("XFORM"): the nine transform boxes of the current object.
+
+#include <QDialog>
+#include <array>
+
+#include "ui/command_runner.h"
+
+class QLineEdit;
+
+namespace vexlor {
+struct App;
+}
+
+namespace vexlor::ui {
+
+class XformDialog : public QDialog {
+    Q_OBJECT
+public:
+    XformDialog(App& app, CommandRunner run, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    App& app_;
+    std::array<QLineEdit*, 9> boxes_{};
+};
+
+}  // namespace vexlor::ui
