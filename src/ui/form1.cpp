@@ -44,7 +44,9 @@ void Form1::BuildMenus() {
             menus_[row.name] = menu;
             continue;
         }
-        QAction* action = menus_.at(row.parent)->addAction(caption);
+        // Xform, Texture, Colors and Session run straight from the menu bar.
+        QAction* action = std::string(row.parent).empty() ? menuBar()->addAction(caption)
+                                                          : menus_.at(row.parent)->addAction(caption);
         action->setObjectName(row.name);
         const std::string name = row.name;
         connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
