@@ -7,6 +7,7 @@
 #include "core/platform.h"
 #include "core/surface.h"
 #include "files/file_state.h"
+#include "view/point_list.h"
 #include "view/view_state.h"
 
 namespace vexlor {
@@ -20,6 +21,7 @@ struct App {
     ObjectList objects;
     FileState files;
     ViewState view;
+    PointList points;
     FormTexts form;
 };
 
