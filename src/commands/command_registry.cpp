@@ -4,6 +4,7 @@
 
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
+#include "view/view_commands.h"
 
 namespace vexlor {
 
@@ -18,6 +19,33 @@ CommandHandler FindCommand(const std::string& name) {
         // Open-file dialog
         {"OKCMD", OpenDialogOKCMD},
         {"CancelCMD", OpenDialogCancelCMD},
+        // View window: each menu item and its tool button
+        {"ClearScreenCMD", ClearScreenCMD},
+        {"ClrScrCMD", ClearScreenCMD},
+        {"RedrawCMD", RedrawCMD},
+        {"RedrawIconCMD", RedrawCMD},
+        {"WorldCMD", WorldCMD},
+        {"IsoCMD", IsoCMD},
+        {"IsoIconCMD", IsoCMD},
+        {"YXCMD", YXCMD},
+        {"YXIconCMD", YXCMD},
+        {"YZCMD", YZCMD},
+        {"YZIconCMD", YZCMD},
+        {"ZXCMD", ZXCMD},
+        {"ZXIcomCMD", ZXCMD},
+        {"ZoomInCMD", ZoomInCMD},
+        {"ZoomInIcon", ZoomInCMD},
+        {"ZoomOutCMD", ZoomOutCMD},
+        {"ZoomOutIcon", ZoomOutCMD},
+        {"GridSpaceCMD", GridSpaceCMD},
+        {"LeftIcon", LeftIcon},
+        {"RightIcon", RightIcon},
+        {"UpIcon", UpIcon},
+        {"DownIcon", DownIcon},
+        {"PanValueText", PanValueText},
+        {"GridCMD", GridCMD},
+        {"SnapCMD", SnapCMD},
+        {"AutoRedrawIcon", AutoRedrawIcon},
     };
     auto it = commands.find(name);
     return it == commands.end() ? nullptr : it->second;

@@ -148,16 +148,6 @@ double NumberValue(const std::string& text) {
     return number[0] == '-' ? -value : value;
 }
 
-std::string ReadoutText(double v) {
-    double hundredths = std::round(std::fabs(v) * 100);
-    if (hundredths == 0) return "0.0";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, hundredths / 100, std::chars_format::fixed, 2);
-    std::string text(buf, res.ptr);
-    if (text.back() == '0') text.pop_back();
-    return (v < 0 ? "-" : "") + text;
-}
-
 int16_t RoundToInt16(double v) {
     if (std::isnan(v)) return 0;
     double r = std::nearbyint(v);  // the default rounding mode sends halves to the even neighbour

@@ -35,10 +35,6 @@ std::string ExpText(float v);
 // Accepts a sign, digits, a point and digits, and an exponent letter E or D.
 double NumberValue(const std::string& text);
 
-// The pointer read-out pattern "####0.0#": at least one integer digit, one or two decimals
-// (1.25, 0.1, -3.0), rounded half away from zero.
-std::string ReadoutText(double v);
-
 // Nearest 16-bit integer, halves to the even neighbour; out-of-range values are clamped.
 int16_t RoundToInt16(double v);
 

@@ -4,9 +4,11 @@
 
 #include "core/app.h"
 #include "core/number_text.h"
+#include "core/pattern_text.h"
 #include "core/records.h"
 #include "view/draw_object.h"
 #include "view/projection.h"
+#include "view/pointer_input.h"
 #include "view/view_modes.h"
 
 namespace vexlor {
@@ -24,8 +26,8 @@ void PickNearestObject(App& app, float x, float y) {
     const int previous = app.objects.CurrentObject;
     const WorldPoint w = ScreenToWorld(app.view, RoundToInt16(x), RoundToInt16(y));
     const float wx = ZeroIfTiny(w.wx), wy = ZeroIfTiny(w.wy);
-    app.form["PointWXText"] = ReadoutText(wx);
-    app.form["PointWYText"] = ReadoutText(wy);
+    app.form["PointWXText"] = PatternText(wx, PointerReadoutPattern);
+    app.form["PointWYText"] = PatternText(wy, PointerReadoutPattern);
 
     Vec3 p;
     switch (ViewModeOf(app.view)) {

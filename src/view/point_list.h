@@ -1,4 +1,5 @@
 #pragma once
+// The points placed with the pointer, in model space. They survive view changes and redraws.
 
 #include <array>
 #include <cstdint>
@@ -7,12 +8,11 @@
 
 namespace vexlor {
 
-// Points placed with the pointer, consumed by the path, sweep, extrude and polygon commands.
 constexpr int MaxPoints = 50;
 
 struct PointList {
-    std::array<Vec3, MaxPoints> Points{};
     int16_t PointCount = 0;
+    std::array<Vec3, MaxPoints> Points{};
 };
 
 }  // namespace vexlor

@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/number_text.h"
+#include "core/pattern_text.h"
 #include "shell/pick.h"
 #include "view/view_modes.h"
 #include "view/view_window.h"
@@ -23,7 +24,7 @@ WorldPoint SnapToGrid(const ViewState& view, const GridDef& grid, int16_t ix, in
 
 WorldPoint ViewPlanePosition(App& app, float x, float y) {
     const int16_t ix = RoundToInt16(x), iy = RoundToInt16(y);
-    app.view.CurrentGrid.Plane = CurrentPlane(app.view);
+    CurrentPlane(app.view);
     WorldPoint w = app.view.SnapOn == 0 ? ScreenToWorld(app.view, ix, iy)
                                         : SnapToGrid(app.view, app.view.CurrentGrid, ix, iy);
     return {ZeroIfTiny(w.wx), ZeroIfTiny(w.wy)};
@@ -31,8 +32,8 @@ WorldPoint ViewPlanePosition(App& app, float x, float y) {
 
 void ShowPointerPosition(App& app, float x, float y) {
     const WorldPoint w = ViewPlanePosition(app, x, y);
-    app.form["PointWXText"] = ReadoutText(w.wx);
-    app.form["PointWYText"] = ReadoutText(w.wy);
+    app.form["PointWXText"] = PatternText(w.wx, PointerReadoutPattern);
+    app.form["PointWYText"] = PatternText(w.wy, PointerReadoutPattern);
 }
 
 bool PointCreationIsOn(const App& app) { return app.form.Get("PointONOFF") == "PointOn"; }
@@ -41,8 +42,8 @@ void PointONOFF(App& app) { app.form["PointONOFF"] = PointCreationIsOn(app) ? "P
 
 void AddPointAtPointer(App& app, float x, float y) {
     const WorldPoint w = ViewPlanePosition(app, x, y);
-    app.form["PointWXText"] = ReadoutText(w.wx);
-    app.form["PointWYText"] = ReadoutText(w.wy);
+    app.form["PointWXText"] = PatternText(w.wx, PointerReadoutPattern);
+    app.form["PointWYText"] = PatternText(w.wy, PointerReadoutPattern);
     Vec3 p{w.wx, w.wy, 0};
     switch (ViewModeOf(app.view)) {
         case ViewMode::YZ: p = {0, w.wy, w.wx}; break;

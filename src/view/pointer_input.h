@@ -9,6 +9,8 @@ struct App;
 
 enum class PointerButton { Left, Right, Other };
 
+// The pointer read-out: at least one integer digit, one or two decimals.
+inline constexpr const char* PointerReadoutPattern = "####0.0#";
 inline constexpr const char* IsoPointsMessage = "View must be either YX, YZ or ZX to create points";
 
 // The pointer's view-plane position in world units, snapped when snap is on; values below Eps
