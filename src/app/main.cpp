@@ -1,6 +1,7 @@
 // vexlor: the desktop program.
 
 #include <QApplication>
+#include <QTimer>
 
 #include "ui/form1.h"
 
@@ -9,5 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("VEXLOR");
     vexlor::ui::Form1 window;
     window.show();
+    // Start-up runs once the window is on screen, as its first activation.
+    QTimer::singleShot(0, &window, [&window] { window.StartUp(); });
     return QApplication::exec();
 }

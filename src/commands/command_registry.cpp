@@ -4,6 +4,12 @@
 
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
+#include "shell/list_commands.h"
+#include "shell/print.h"
+#include "shell/session.h"
+#include "shell/startup.h"
+#include "view/pointer_input.h"
+#include "xform/xform_dialog.h"
 #include "view/view_commands.h"
 
 namespace vexlor {
@@ -11,6 +17,29 @@ namespace vexlor {
 CommandHandler FindCommand(const std::string& name) {
     // Keep the rows grouped by subsystem, in menu order within a group.
     static const std::map<std::string, CommandHandler> commands = {
+        // Start-up and the list commands
+        {"NewCMD", NewCMD},
+        {"SelRayTracerOKCMD", SelRayTracerOKCMD},
+        {"DeleteALLCMD", DeleteALLCMD},
+        {"PrintCMD", PrintCMD},
+        {"ExitCMD", ExitCMD},
+        {"AboutCMD", AboutCMD},
+        {"SelectCMD", ShowSessionList},
+        {"SessionCMD", ShowSessionList},
+        {"SessionOKCMD", SessionOKCMD},
+        {"SessionCancelCMD", SessionCancelCMD},
+        {"VScroll1", VScroll1},
+        {"DelCMD", DelCMD},
+        {"CopyCMD", CopyCMD},
+        {"DelPointsCMD", DelPointsCMD},
+        // The divider line of the Path menu runs nothing.
+        {"NothingCMD", [](App&) {}},
+        // Transform dialog
+        {"XformCMD", XformCMD},
+        {"XformOKCMD", XformOKCMD},
+        {"XformCancelCMD", XformCancelCMD},
+        // Pointer input
+        {"PointONOFF", PointONOFF},
         // Geometry file set
         {"OpenCMD", OpenCMD},
         {"MergeCMD", MergeCMD},

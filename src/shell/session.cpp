@@ -41,3 +41,9 @@ void VScroll1Change(App& app, int value) {
 }
 
 }  // namespace vexlor
+
+namespace vexlor {
+
+void VScroll1(App& app) { VScroll1Change(app, app.form.VScroll1); }
+
+}  // namespace vexlor

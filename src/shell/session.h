@@ -26,6 +26,8 @@ void SessionCancelCMD(App& app);
 
 // The object scroll bar's value changed. A value past the last object means no current object.
 void VScroll1Change(App& app, int value);
+// The same for the value the scroll bar holds in the window's texts.
+void VScroll1(App& app);
 
 // Whether the auto-redraw switch is on, read back from its caption.
 bool AutoRedrawIsOn(const App& app);

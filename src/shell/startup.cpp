@@ -2,8 +2,29 @@
 
 #include "core/app.h"
 #include "shell/list_commands.h"
+#include "view/view_window.h"
 
 namespace vexlor {
+
+void NewScene(App& app) {
+    app.objects.Clear();
+    app.files.CurrentFile.clear();
+    app.points.PointCount = 0;
+    app.form["PointONOFF"] = "PointOff";
+    // The window, pan step, auto-redraw, zoom factor, grid, snap, iso view, viewport, a cleared
+    // surface with the axes drawn, the limit read-outs and the grid lattice.
+    ResetView(app);
+    ShowCurrentObject(app);
+    app.form.Caption = ProgramCaption;
+    app.form.VScroll1 = 1;
+    // The Bezier options keep their mesh-line count; the editor is switched off.
+    BezierDisplay& bezier = app.view.Bezier;
+    app.form["MeshLinesText"] = " " + std::to_string(bezier.MeshLines);
+    bezier.ControlGridStatus = true;
+    bezier.MeshStatus = false;
+    app.form["BezierEditStatus"] = "Bezier Edit OFF";
+    bezier.BezSelection.clear();
+}
 
 void StartUp(App& app) {
     if (app.startup.FirstActivation != 0) return;

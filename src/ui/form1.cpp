@@ -1,56 +1,187 @@
 #include "ui/form1.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
 
 #include "commands/command_registry.h"
 #include "files/open_file_dialog.h"
+#include "shell/startup.h"
+#include "view/pointer_input.h"
+#include "view/view_window.h"
 #include "ui/command_table.h"
+#include "ui/form_layout.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_widget.h"
+#include "ui/ray_tracer_dialog.h"
+#include "ui/session_dialog.h"
 #include "ui/twips.h"
+#include "ui/xform_dialog.h"
 
 namespace vexlor::ui {
 
 Form1::Form1(QWidget* parent)
     : QMainWindow(parent), platform_(this), picture_(new PictureWidget), app_(platform_, *picture_) {
     setObjectName("Form1");
-    auto* central = new QWidget(this);
-    central->setObjectName("Form1Client");
-    setCentralWidget(central);
-    picture_->setParent(central);
-    picture_->setGeometry(TwipsRect(0, 0, 6600, 6600));
-    central->setMinimumSize(Twips(9600), Twips(6600));
-
-    openDialog_ = new OpenDialog(app_, this);
-    platform_.RegisterDialog(OpenDialogName, openDialog_);
+    client_ = new QWidget(this);
+    client_->setObjectName("Form1Client");
+    setCentralWidget(client_);
+    picture_->setParent(client_);
+    picture_->setMouseTracking(true);
+    picture_->installEventFilter(this);
+    toolColumn_ = new QWidget(client_);
+    toolColumn_->setObjectName("ToolColumn");
+    client_->setMinimumSize(Twips(9600), Twips(PictureSide));
 
     BuildMenus();
+    BuildControls();
+    BuildDialogs();
+    LayOut();
+    // The state the reset gives, so the window reads right even before start-up has run.
+    NewScene(app_);
     SyncFromState();
 }
 
 Form1::~Form1() = default;
 
+void Form1::StartUp() {
+    vexlor::StartUp(app_);
+    SyncFromState();
+}
+
 void Form1::BuildMenus() {
     for (const CommandRow& row : CommandTable()) {
         const QString caption = QString::fromUtf8(row.caption);
+        const bool onMenuBar = std::string(row.parent).empty();
         if (row.submenu) {
-            QMenu* menu = std::string(row.parent).empty() ? menuBar()->addMenu(caption)
-                                                          : menus_.at(row.parent)->addMenu(caption);
+            QMenu* menu = onMenuBar ? menuBar()->addMenu(caption) : menus_.at(row.parent)->addMenu(caption);
             menu->setObjectName(row.name);
             menu->menuAction()->setObjectName(row.name);
             menus_[row.name] = menu;
             continue;
         }
         // Xform, Texture, Colors and Session run straight from the menu bar.
-        QAction* action = std::string(row.parent).empty() ? menuBar()->addAction(caption)
-                                                          : menus_.at(row.parent)->addAction(caption);
+        QAction* action = onMenuBar ? menuBar()->addAction(caption) : menus_.at(row.parent)->addAction(caption);
         action->setObjectName(row.name);
         const std::string name = row.name;
         connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
     }
+}
+
+void Form1::BuildControls() {
+    std::map<std::string, QWidget*> frames;
+    for (const ControlSpec& c : Form1Layout()) {
+        const bool inFrame = std::string(c.frame).size() > 0;
+        QWidget* parent = inFrame ? frames.at(c.frame) : toolColumn_;
+        const QRect place = inFrame ? TwipsRect(c.left, c.top, c.width, c.height)
+                                    : TwipsRect(c.left - ToolColumnLeft, c.top, c.width, c.height);
+        const QString caption = QString::fromUtf8(c.caption);
+        const std::string name = c.name;
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+            case ControlKind::Button: {
+                auto* button = new QPushButton(caption, parent);
+                button->setAutoDefault(false);
+                connect(button, &QPushButton::clicked, this, [this, name] { RunCommand(name); });
+                widget = button;
+                break;
+            }
+            case ControlKind::PictureButton: {
+                auto* button = new QToolButton(parent);
+                const std::map<std::string, Qt::ArrowType> arrows = {
+                    {"LeftIcon", Qt::LeftArrow}, {"RightIcon", Qt::RightArrow},
+                    {"UpIcon", Qt::UpArrow}, {"DownIcon", Qt::DownArrow}};
+                button->setArrowType(arrows.at(name));
+                connect(button, &QToolButton::clicked, this, [this, name] { RunCommand(name); });
+                widget = button;
+                break;
+            }
+            case ControlKind::TextBox: {
+                auto* edit = new QLineEdit(parent);
+                // What the user types is the control's text; a control with a change command
+                // (the pan step) runs it.
+                connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+                    app_.form[name] = text.toStdString();
+                    if (FindCommand(name)) RunCommand(name);
+                });
+                widget = edit;
+                break;
+            }
+            case ControlKind::Label:
+                widget = new QLabel(caption, parent);
+                break;
+            case ControlKind::Frame:
+                widget = new QGroupBox(caption, parent);
+                frames[name] = widget;
+                break;
+            case ControlKind::ScrollBar: {
+                scroll_ = new QScrollBar(Qt::Vertical, parent);
+                scroll_->setRange(1, MaxObjects);
+                scroll_->setSingleStep(1);
+                scroll_->setPageStep(10);
+                connect(scroll_, &QScrollBar::valueChanged, this, [this, name](int value) {
+                    app_.form.VScroll1 = static_cast<int16_t>(value);
+                    RunCommand(name);
+                });
+                widget = scroll_;
+                break;
+            }
+        }
+        widget->setObjectName(c.name);
+        widget->setGeometry(place);
+    }
+}
+
+void Form1::BuildDialogs() {
+    const CommandRunner run = [this](const std::string& name) { RunCommand(name); };
+    platform_.RegisterDialog(OpenDialogName, new OpenDialog(app_, this));
+    platform_.RegisterDialog(SessionDialogName, new SessionDialog(app_, run, this));
+    platform_.RegisterDialog(XformDialogName, new XformDialog(app_, run, this));
+    platform_.RegisterDialog(RayTracerDialogName, new RayTracerDialog(app_, run, this));
+}
+
+void Form1::LayOut() {
+    // Picture1 stays square and fills the height; the tool column keeps its arrangement beside it.
+    const int columnWidth = Twips(9600 - ToolColumnLeft);
+    const int side = std::max(Twips(PictureSide), std::min(client_->height(), client_->width() - columnWidth));
+    picture_->setGeometry(0, 0, side, side);
+    toolColumn_->setGeometry(side - Twips(PictureSide - ToolColumnLeft), 0, columnWidth, Twips(PictureSide));
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QSize before = picture_->size();
+    LayOut();
+    // A resized surface starts blank: draw the scene into it again.
+    if (picture_->size() != before) {
+        Picture1Repaint(app_);
+        SyncFromState();
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != picture_) return QMainWindow::eventFilter(watched, event);
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove)
+        return QMainWindow::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPointF user = picture_->ToUser(mouse->position());
+    if (event->type() == QEvent::MouseMove) {
+        ShowPointerPosition(app_, static_cast<float>(user.x()), static_cast<float>(user.y()));
+    } else {
+        const PointerButton button = mouse->button() == Qt::LeftButton    ? PointerButton::Left
+                                     : mouse->button() == Qt::RightButton ? PointerButton::Right
+                                                                          : PointerButton::Other;
+        PointerPressed(app_, button, mouse->modifiers() & Qt::ShiftModifier, static_cast<float>(user.x()),
+                       static_cast<float>(user.y()));
+    }
+    SyncFromState();
+    return true;
 }
 
 void Form1::RunCommand(const std::string& name) {
@@ -67,11 +198,16 @@ void Form1::SyncFromState() {
     setWindowTitle(QString::fromStdString(app_.form.Caption));
     for (const auto& [name, text] : app_.form.Texts) {
         const QString value = QString::fromStdString(text);
-        if (auto* edit = findChild<QLineEdit*>(QString::fromStdString(name))) {
+        QWidget* widget = findChild<QWidget*>(QString::fromStdString(name));
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             if (edit->text() != value) edit->setText(value);
-        } else if (auto* button = findChild<QPushButton*>(QString::fromStdString(name))) {
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setText(value);
         }
+    }
+    if (scroll_ && scroll_->value() != app_.form.VScroll1) {
+        QSignalBlocker block(scroll_);
+        scroll_->setValue(app_.form.VScroll1);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Form1: the main window. It owns the program state and mirrors its texts after every command.
+// Form1: the main window. It owns the program state, runs every control's command by name and
+// mirrors the state's captions and texts after each one.
 
 #include <QMainWindow>
 #include <map>
@@ -9,11 +10,11 @@
 #include "ui/qt_platform.h"
 
 class QMenu;
+class QScrollBar;
 
 namespace vexlor::ui {
 
 class PictureWidget;
-class OpenDialog;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -23,18 +24,30 @@ public:
 
     App& State() { return app_; }
     PictureWidget* Picture() { return picture_; }
+    QtPlatform& Platform() { return platform_; }
+    // The first activation: reset, maximise and the modal ray-tracer choice.
+    void StartUp();
     // Runs the command of control `name` on the program state and shows its outcome.
     void RunCommand(const std::string& name);
     // Copies the captions and texts of the program state into the widgets.
     void SyncFromState();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void BuildMenus();
+    void BuildControls();
+    void BuildDialogs();
+    void LayOut();
 
     QtPlatform platform_;
     PictureWidget* picture_;
     App app_;
-    OpenDialog* openDialog_ = nullptr;
+    QWidget* client_ = nullptr;
+    QWidget* toolColumn_ = nullptr;
+    QScrollBar* scroll_ = nullptr;
     std::map<std::string, QMenu*> menus_;
 };
 

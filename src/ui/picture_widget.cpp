@@ -29,6 +29,11 @@ QPointF PictureWidget::ToPixels(float x, float y) const {
     return QPointF((x - left_) / (right_ - left_) * w, (y - top_) / (bottom_ - top_) * h);
 }
 
+QPointF PictureWidget::ToUser(const QPointF& pixels) const {
+    const double w = std::max(1, width()), h = std::max(1, height());
+    return QPointF(left_ + pixels.x() / w * (right_ - left_), top_ + pixels.y() / h * (bottom_ - top_));
+}
+
 void PictureWidget::Clear() {
     image_.fill(Qt::white);
     update();

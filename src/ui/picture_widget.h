@@ -23,6 +23,8 @@ public:
     bool AutoRedraw() const { return autoRedraw_; }
 
     const QImage& Image() const { return image_; }
+    // A position in widget pixels in the surface's user scale.
+    QPointF ToUser(const QPointF& pixels) const;
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return width; }

@@ -5,7 +5,13 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QLocale>
+#include <QDir>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
 #include <QTime>
 
 namespace vexlor::ui {
@@ -76,6 +82,48 @@ std::string QtPlatform::ShortDate() {
 
 std::string QtPlatform::ShortTime() {
     return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
+}
+
+void QtPlatform::MaximiseWindow() {
+    if (!mainWindow_) return;
+    // Without a window manager showMaximized() alone leaves the size as it was.
+    if (QScreen* screen = mainWindow_->screen()) mainWindow_->setGeometry(screen->availableGeometry());
+    mainWindow_->showMaximized();
+}
+
+std::string QtPlatform::PrintMainWindow() {
+    if (!mainWindow_) return {};
+    // The client area: the drawing surface with the tool column and read-outs, not the menus.
+    QWidget* client = mainWindow_;
+    if (auto* window = qobject_cast<QMainWindow*>(mainWindow_.data()); window && window->centralWidget())
+        client = window->centralWidget();
+    const QPixmap picture = client->grab();
+
+    const bool hasPrinter = !QPrinterInfo::defaultPrinterName().isEmpty();
+    QPrinter printer(QPrinter::HighResolution);
+    QString pdf;
+    if (!hasPrinter) {
+        pdf = QDir::current().absoluteFilePath("VEXLOR-print.pdf");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return hasPrinter ? "The printer could not be started." : "Could not write " + pdf.toStdString() + ".";
+    const QRect page = painter.viewport();
+    QSize size = picture.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(picture.rect());
+    painter.drawPixmap(0, 0, picture);
+    painter.end();
+    if (hasPrinter) return {};
+    return "No printer is installed. The page was written to " + pdf.toStdString();
+}
+
+void QtPlatform::Quit() {
+    if (mainWindow_) mainWindow_->close();
+    QApplication::quit();
 }
 
 }  // namespace vexlor::ui

@@ -29,6 +29,9 @@ public:
     void HideDialog(const std::string& name) override;
     std::string ShortDate() override;
     std::string ShortTime() override;
+    void MaximiseWindow() override;
+    std::string PrintMainWindow() override;
+    void Quit() override;
 
 private:
     QPointer<QWidget> mainWindow_;
