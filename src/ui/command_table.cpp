@@ -10,6 +10,17 @@ const std::vector<CommandRow>& CommandTable() {
         {"MergeCMD", "Merge", "FileCMD"},
         {"SaveCMD", "Save", "FileCMD"},
         {"SaveAsCMD", "Save As...", "FileCMD"},
+        {"ViewCMD", "View", "", true},
+        {"ClearScreenCMD", "ClearScreen", "ViewCMD"},
+        {"RedrawCMD", "Redraw", "ViewCMD"},
+        {"WorldCMD", "World", "ViewCMD"},
+        {"IsoCMD", "Iso", "ViewCMD"},
+        {"YXCMD", "YX", "ViewCMD"},
+        {"YZCMD", "YZ", "ViewCMD"},
+        {"ZXCMD", "ZX", "ViewCMD"},
+        {"ZoomInCMD", "Zoom In", "ViewCMD"},
+        {"ZoomOutCMD", "Zoom Out", "ViewCMD"},
+        {"GridSpaceCMD", "Grid Spacing", "ViewCMD"},
     };
     return rows;
 }

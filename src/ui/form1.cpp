@@ -11,6 +11,8 @@
 #include "ui/open_dialog.h"
 #include "ui/picture_widget.h"
 #include "ui/twips.h"
+#include "ui/view_controls.h"
+#include "view/view_window.h"
 
 namespace vexlor::ui {
 
@@ -28,6 +30,10 @@ Form1::Form1(QWidget* parent)
     platform_.RegisterDialog(OpenDialogName, openDialog_);
 
     BuildMenus();
+    BuildViewControls(central, *this);
+    picture_->SetRepaintRequest([this] { Picture1Repaint(app_); });
+    // The view's start-up state, until the whole reset runs here.
+    ResetView(app_);
     SyncFromState();
 }
 
@@ -59,6 +65,13 @@ void Form1::RunCommand(const std::string& name) {
         app_.platform.MessageBox("Not available yet", "", MessageButtons::Ok, MessageIcon::None);
     }
     SyncFromState();
+}
+
+void Form1::RunTextChange(const std::string& name) {
+    if (CommandHandler handler = FindCommand(name)) {
+        handler(app_);
+        SyncFromState();
+    }
 }
 
 void Form1::SyncFromState() {
