@@ -1,6 +1,7 @@
 #include "ui/image_surface.h"
 
 #include <QPainter>
+#include <QPen>
 #include <cmath>
 
 #include "ui/palette.h"
@@ -48,7 +49,10 @@ void ImageSurface::Circle(float x, float y, float radius) {
 void ImageSurface::Flush() {
     if (lines_.empty() && circles_.empty()) return;
     QPainter painter(&image_);
-    painter.setPen(PaletteColor(color_));
+    // A cosmetic pen of one pixel takes the painter's fast line path.
+    QPen pen(PaletteColor(color_));
+    pen.setWidth(0);
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     if (!lines_.empty()) painter.drawLines(lines_.data(), static_cast<int>(lines_.size()));
     for (const QRectF& r : circles_) painter.drawEllipse(r);
