@@ -15,7 +15,8 @@ namespace vexlor::cli {
 namespace {
 
 constexpr const char* Usage =
-    "draw [--view iso|yx|yz|zx] [--grid N] [--mesh N] [--no-control-grid] [--size PX] SCENE.cad OUT";
+    "draw [--view iso|yx|yz|zx] [--grid N] [--mesh N] [--no-control-grid] [--size PX] SCENE.cad "
+    "OUT";
 
 constexpr const char* Help =
     "Draws the scene of a geometry file set as the window shows it and writes the picture.\n"
@@ -42,13 +43,15 @@ struct DrawOptions {
 bool ReadInt(const std::string& text, int low, int high, int& value) {
     int v = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (error != std::errc() || end != text.data() + text.size() || v < low || v > high) return false;
+    if (error != std::errc() || end != text.data() + text.size() || v < low || v > high)
+        return false;
     value = v;
     return true;
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // An empty text when the arguments are sound, else what is wrong with them.
@@ -63,7 +66,8 @@ std::string ParseOptions(const std::vector<std::string>& args, DrawOptions& o) {
             if (!hasValue) return a + " needs a value";
             const std::string& v = args[++i];
             if (a == "--view") {
-                if (v != "iso" && v != "yx" && v != "yz" && v != "zx") return "unknown view \"" + v + "\"";
+                if (v != "iso" && v != "yx" && v != "yz" && v != "zx")
+                    return "unknown view \"" + v + "\"";
                 o.view = v;
             } else if (a == "--grid" && !ReadInt(v, 2, 1000, o.grid)) {
                 return "--grid takes a number of divisions from 2 to 1000";
@@ -81,7 +85,8 @@ std::string ParseOptions(const std::vector<std::string>& args, DrawOptions& o) {
     if (positional.size() != 2) return "give one geometry file and one output file";
     o.scene = positional[0];
     o.out = positional[1];
-    if (!EndsWith(o.out, ".svg") && !EndsWith(o.out, ".png")) return "the output file must end in .svg or .png";
+    if (!EndsWith(o.out, ".svg") && !EndsWith(o.out, ".png"))
+        return "the output file must end in .svg or .png";
     return "";
 }
 
@@ -104,7 +109,8 @@ int RunDraw(const std::vector<std::string>& args) {
         return 2;
     }
 
-    std::unique_ptr<PictureOutput> output = EndsWith(o.out, ".svg") ? MakeSvgOutput() : MakePngOutput(o.size);
+    std::unique_ptr<PictureOutput> output =
+        EndsWith(o.out, ".svg") ? MakeSvgOutput() : MakePngOutput(o.size);
     BatchPlatform platform(std::cerr);
     App app(platform, output->Canvas());
     ResetView(app);

@@ -9,7 +9,7 @@
 namespace vexlor::cli {
 
 class PictureOutput {
-public:
+  public:
     virtual ~PictureOutput() = default;
     virtual Surface& Canvas() = 0;
     // Writes the picture drawn since the last Clear; false when the file cannot be written.

@@ -12,7 +12,7 @@ namespace vexlor::cli {
 namespace {
 
 class PngOutput : public PictureOutput {
-public:
+  public:
     explicit PngOutput(int size) : surface_(QSize(size, size)) {}
     Surface& Canvas() override { return surface_; }
     bool Save(const std::string& path) override {
@@ -20,10 +20,11 @@ public:
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!surface_.Image().save(&buffer, "PNG")) return false;
-        return WriteFileAtomically(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+        return WriteFileAtomically(
+            path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
     }
 
-private:
+  private:
     ui::ImageSurface surface_;
 };
 

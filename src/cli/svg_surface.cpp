@@ -51,11 +51,13 @@ std::string SvgSurface::Document() const {
 namespace {
 
 class SvgOutput : public PictureOutput {
-public:
+  public:
     Surface& Canvas() override { return surface_; }
-    bool Save(const std::string& path) override { return WriteFileAtomically(path, surface_.Document()); }
+    bool Save(const std::string& path) override {
+        return WriteFileAtomically(path, surface_.Document());
+    }
 
-private:
+  private:
     SvgSurface surface_;
 };
 

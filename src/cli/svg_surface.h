@@ -9,7 +9,7 @@
 namespace vexlor::cli {
 
 class SvgSurface : public Surface {
-public:
+  public:
     // The viewport is always 0..10000, so the picture's viewBox is fixed.
     void SetScale(float, float, float, float) override {}
     void Clear() override { elements_.clear(); }
@@ -21,7 +21,7 @@ public:
     // The whole document: viewBox "0 0 10000 10000", a white background, then the elements.
     std::string Document() const;
 
-private:
+  private:
     int color_ = 0;
     std::vector<std::string> elements_;
 };

@@ -8,7 +8,9 @@
 
 namespace vexlor::ui {
 
-ImageSurface::ImageSurface(QSize size) : image_(size, QImage::Format_RGB32) { image_.fill(Qt::white); }
+ImageSurface::ImageSurface(QSize size) : image_(size, QImage::Format_RGB32) {
+    image_.fill(Qt::white);
+}
 
 void ImageSurface::SetScale(float left, float top, float right, float bottom) {
     Flush();

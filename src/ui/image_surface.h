@@ -13,7 +13,7 @@
 namespace vexlor::ui {
 
 class ImageSurface : public Surface {
-public:
+  public:
     explicit ImageSurface(QSize size);
 
     void SetScale(float left, float top, float right, float bottom) override;
@@ -29,7 +29,7 @@ public:
     // The picture with everything drawn so far.
     const QImage& Image();
 
-private:
+  private:
     QPointF ToPixels(float x, float y) const;
     void Flush();
 

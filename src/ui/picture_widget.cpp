@@ -7,7 +7,8 @@
 
 namespace vexlor::ui {
 
-PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent), image_(QSize(Twips(6600), Twips(6600))) {
+PictureWidget::PictureWidget(QWidget* parent)
+    : QWidget(parent), image_(QSize(Twips(6600), Twips(6600))) {
     setObjectName("Picture1");
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -13,7 +13,7 @@ namespace vexlor::ui {
 
 class PictureWidget : public QWidget, public Surface {
     Q_OBJECT
-public:
+  public:
     explicit PictureWidget(QWidget* parent = nullptr);
 
     void SetScale(float left, float top, float right, float bottom) override;
@@ -30,11 +30,11 @@ public:
     const QImage& Image() { return image_.Image(); }
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void Changed();
 
     ImageSurface image_;

@@ -25,7 +25,8 @@ void AddButton(QWidget* parent, Form1& form, const ControlRow& row) {
     button->setObjectName(row.name);
     button->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
     const std::string name = row.name;
-    QObject::connect(button, &QPushButton::clicked, &form, [&form, name] { form.RunCommand(name); });
+    QObject::connect(button, &QPushButton::clicked, &form,
+                     [&form, name] { form.RunCommand(name); });
 }
 
 // A text box whose edits go into the form texts and run the command of its name, if any.
@@ -52,18 +53,24 @@ void AddArrow(QWidget* parent, Form1& form, const ControlRow& row, Qt::ArrowType
     button->setArrowType(arrow);
     button->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
     const std::string name = row.name;
-    QObject::connect(button, &QToolButton::clicked, &form, [&form, name] { form.RunCommand(name); });
+    QObject::connect(button, &QToolButton::clicked, &form,
+                     [&form, name] { form.RunCommand(name); });
 }
 
 }  // namespace
 
 void BuildViewControls(QWidget* client, Form1& form) {
     static const ControlRow buttons[] = {
-        {"RedrawIconCMD", "Redraw", 6720, 480, 855, 255}, {"ClrScrCMD", "Clr Scr", 6720, 105, 855, 255},
-        {"IsoIconCMD", "Iso View", 6720, 840, 855, 255},  {"YXIconCMD", "YX View", 6720, 1080, 855, 255},
-        {"YZIconCMD", "YZ View", 6720, 1320, 855, 255},   {"ZXIcomCMD", "ZX View", 6720, 1560, 855, 255},
-        {"ZoomInIcon", "in", 7560, 3240, 375, 330},       {"ZoomOutIcon", "out", 8040, 3255, 375, 330},
-        {"SnapCMD", "", 8610, 3255, 855, 330},            {"AutoRedrawIcon", "", 6615, 3675, 1800, 330},
+        {"RedrawIconCMD", "Redraw", 6720, 480, 855, 255},
+        {"ClrScrCMD", "Clr Scr", 6720, 105, 855, 255},
+        {"IsoIconCMD", "Iso View", 6720, 840, 855, 255},
+        {"YXIconCMD", "YX View", 6720, 1080, 855, 255},
+        {"YZIconCMD", "YZ View", 6720, 1320, 855, 255},
+        {"ZXIcomCMD", "ZX View", 6720, 1560, 855, 255},
+        {"ZoomInIcon", "in", 7560, 3240, 375, 330},
+        {"ZoomOutIcon", "out", 8040, 3255, 375, 330},
+        {"SnapCMD", "", 8610, 3255, 855, 330},
+        {"AutoRedrawIcon", "", 6615, 3675, 1800, 330},
         {"GridCMD", "", 8610, 3675, 855, 330},
     };
     for (const ControlRow& row : buttons) AddButton(client, form, row);

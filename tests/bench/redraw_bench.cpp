@@ -25,7 +25,8 @@ struct BenchScene {
         // A swept surface of 100 by 100 quads, two triangles each, as a sweep writes it.
         std::vector<Triangle> mesh;
         auto at = [](int i, int j) {
-            const float a = static_cast<float>(i) * 0.0628f, y = static_cast<float>(j) * 0.01f - 0.5f;
+            const float a = static_cast<float>(i) * 0.0628f,
+                        y = static_cast<float>(j) * 0.01f - 0.5f;
             const float r = 0.5f + 0.2f * y;
             return Vec3{r * std::cos(a), y, r * std::sin(a)};
         };
@@ -38,16 +39,20 @@ struct BenchScene {
         std::string patches;
         for (int p = 0; p < 16; ++p)
             for (int k = 0; k < 16; ++k)
-                patches += BlankSeparated(Vec3{static_cast<float>(p % 4 + (k % 4) / 3.0f) * 0.2f, 0.1f * static_cast<float>(k % 3),
-                                               static_cast<float>(p / 4 + (k / 4) / 3.0f) * 0.2f}) + "\r\n";
+                patches += BlankSeparated(Vec3{static_cast<float>(p % 4 + (k % 4) / 3.0f) * 0.2f,
+                                               0.1f * static_cast<float>(k % 3),
+                                               static_cast<float>(p / 4 + (k / 4) / 3.0f) * 0.2f}) +
+                           "\r\n";
         testing::WriteFile(dir.Path("set.bez"), patches);
 
         records.push_back("SWP " + dir.Path("mesh.tri") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
         records.push_back("BEZ " + dir.Path("set.bez") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
-        const char* kinds[] = {"SPH .2 0.0 0.0 0.0", "TOR .3 .1 10 20 30", "CYL .2 .5 0.0 45 0.0", "CON .2 .4 0.0 0.0 30",
-                               "BOX 15 15 15",       "ELI .1 .2 .3 5 5 5", "PLN y 0.0 0.0 0.0"};
+        const char* kinds[] = {"SPH .2 0.0 0.0 0.0",   "TOR .3 .1 10 20 30", "CYL .2 .5 0.0 45 0.0",
+                               "CON .2 .4 0.0 0.0 30", "BOX 15 15 15",       "ELI .1 .2 .3 5 5 5",
+                               "PLN y 0.0 0.0 0.0"};
         for (int i = 0; records.size() < 100; ++i)
-            records.push_back(std::string(kinds[i % 7]) + " " + NumberText(0.01f * static_cast<float>(i)) + " .1 .2 1 1 1");
+            records.push_back(std::string(kinds[i % 7]) + " " +
+                              NumberText(0.01f * static_cast<float>(i)) + " .1 .2 1 1 1");
     }
 };
 

@@ -21,7 +21,7 @@ size_t Count(const std::string& text, const std::string& what) {
 }
 
 class DrawCommand : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     std::string errors = dir.Path("errors.txt");
     // A geometry file set of these records, with a .wrl of the window -1..1.
@@ -33,15 +33,17 @@ protected:
         }
         WriteFile(dir.Path("scene.cad"), cad);
         WriteFile(dir.Path("scene.tex"), tex);
-        WriteFile(dir.Path("scene.wrl"), ZoneLayout({PrintNumber(-1.0f), PrintNumber(-1.0f)}) + "\r\n" +
-                                             ZoneLayout({PrintNumber(1.0f), PrintNumber(1.0f)}) + "\r\n");
+        WriteFile(dir.Path("scene.wrl"),
+                  ZoneLayout({PrintNumber(-1.0f), PrintNumber(-1.0f)}) + "\r\n" +
+                      ZoneLayout({PrintNumber(1.0f), PrintNumber(1.0f)}) + "\r\n");
         return dir.Path("scene.cad");
     }
 };
 
 TEST_F(DrawCommand, SvgHoldsEveryLineInDrawingOrderInSurfaceUnits) {
     const std::string scene = Scene({"LTS 0.0 0.0 0.0 0.0 0.0 0.0 .5 .5 .5"});
-    ASSERT_EQ(RunCli({"draw", "--view", "yx", scene, dir.Path("out.svg")}, errors), 0) << ReadFile(errors);
+    ASSERT_EQ(RunCli({"draw", "--view", "yx", scene, dir.Path("out.svg")}, errors), 0)
+        << ReadFile(errors);
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10000 10000\">\n"
@@ -60,10 +62,13 @@ TEST_F(DrawCommand, SvgHoldsEveryLineInDrawingOrderInSurfaceUnits) {
 
 TEST_F(DrawCommand, GridMeshAndControlGridOptions) {
     std::string patch;
-    for (int i = 0; i < 16; ++i) patch += BlankSeparated(Vec3{static_cast<float>(i % 4), 0, static_cast<float>(i / 4)}) + "\r\n";
+    for (int i = 0; i < 16; ++i)
+        patch +=
+            BlankSeparated(Vec3{static_cast<float>(i % 4), 0, static_cast<float>(i / 4)}) + "\r\n";
     WriteFile(dir.Path("flat.bez"), patch);
-    const std::string scene = Scene({"BEZ " + dir.Path("flat.bez") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
-                                     "PTH " + dir.Path("path.pth") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"});
+    const std::string scene =
+        Scene({"BEZ " + dir.Path("flat.bez") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+               "PTH " + dir.Path("path.pth") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"});
     WriteFile(dir.Path("path.pth"), " 0  0  0 \r\n 1  1  1 \r\n");
     const struct {
         std::vector<std::string> options;

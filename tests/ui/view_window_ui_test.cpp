@@ -1,5 +1,7 @@
 // Form1's view controls driven by their object names, as a user drives them.
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -9,7 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "files/geometry_files.h"
 #include "support/run_cli.h"
@@ -21,7 +22,7 @@ namespace vexlor::ui {
 namespace {
 
 class ViewWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -33,7 +34,9 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    void Click(const char* name) { QTest::mouseClick(Control<QAbstractButton>(name), Qt::LeftButton); }
+    void Click(const char* name) {
+        QTest::mouseClick(Control<QAbstractButton>(name), Qt::LeftButton);
+    }
     QString Text(const char* name) { return Control<QLineEdit>(name)->text(); }
     bool PictureIsBlank() {
         const QImage& image = form.Picture()->Image();
@@ -59,7 +62,8 @@ TEST_F(ViewWindow, StartUpCaptionsAndTexts) {
     EXPECT_EQ(Text("PanValueText"), " .25");
     EXPECT_EQ(Text("XminText"), "-1.");
     EXPECT_EQ(Text("YmaxText"), "1.");
-    for (const char* arrow : {"LeftIcon", "RightIcon", "UpIcon", "DownIcon"}) Control<QToolButton>(arrow);
+    for (const char* arrow : {"LeftIcon", "RightIcon", "UpIcon", "DownIcon"})
+        Control<QToolButton>(arrow);
     EXPECT_EQ(form.Picture()->width(), form.Picture()->height());
 }
 
@@ -72,10 +76,10 @@ TEST_F(ViewWindow, TheViewMenuInOrder) {
         captions << a->text();
         names << a->objectName();
     }
-    EXPECT_EQ(captions, (QStringList{"ClearScreen", "Redraw", "World", "Iso", "YX", "YZ", "ZX", "Zoom In",
-                                     "Zoom Out", "Grid Spacing"}));
-    EXPECT_EQ(names, (QStringList{"ClearScreenCMD", "RedrawCMD", "WorldCMD", "IsoCMD", "YXCMD", "YZCMD", "ZXCMD",
-                                  "ZoomInCMD", "ZoomOutCMD", "GridSpaceCMD"}));
+    EXPECT_EQ(captions, (QStringList{"ClearScreen", "Redraw", "World", "Iso", "YX", "YZ", "ZX",
+                                     "Zoom In", "Zoom Out", "Grid Spacing"}));
+    EXPECT_EQ(names, (QStringList{"ClearScreenCMD", "RedrawCMD", "WorldCMD", "IsoCMD", "YXCMD",
+                                  "YZCMD", "ZXCMD", "ZoomInCMD", "ZoomOutCMD", "GridSpaceCMD"}));
 }
 
 TEST_F(ViewWindow, ButtonsAndMenuItemsSwitchViewsZoomAndPan) {
@@ -140,14 +144,16 @@ TEST_F(ViewWindow, Picture1ShowsWhatVexlorCliDrawsToPng) {
     testing::WriteFile(dir.Path("same.tex"), testing::ReadFile(dir.Path("scene.tex")));
     testing::WriteFile(dir.Path("same.wrl"), WindowFileText(form.State().view));
     const QImage& shown = form.Picture()->Image();
-    ASSERT_EQ(testing::RunCli({"draw", "--view", "yx", "--grid", "20", "--size", std::to_string(shown.width()),
-                               dir.Path("same.cad"), dir.Path("same.png")},
-                              dir.Path("errors.txt")),
-              0)
+    ASSERT_EQ(
+        testing::RunCli({"draw", "--view", "yx", "--grid", "20", "--size",
+                         std::to_string(shown.width()), dir.Path("same.cad"), dir.Path("same.png")},
+                        dir.Path("errors.txt")),
+        0)
         << testing::ReadFile(dir.Path("errors.txt"));
     const QImage drawn(QString::fromStdString(dir.Path("same.png")));
     ASSERT_EQ(drawn.size(), shown.size());
-    EXPECT_TRUE(drawn.convertToFormat(QImage::Format_RGB32) == shown.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(drawn.convertToFormat(QImage::Format_RGB32) ==
+                shown.convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(PictureIsBlank());
 }
 
