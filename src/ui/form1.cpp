@@ -35,6 +35,7 @@ Form1::Form1(QWidget* parent)
     picture_->setParent(client_);
     picture_->setMouseTracking(true);
     picture_->installEventFilter(this);
+    picture_->SetRepaintRequest([this] { Picture1Repaint(app_); });
     toolColumn_ = new QWidget(client_);
     toolColumn_->setObjectName("ToolColumn");
     client_->setMinimumSize(Twips(9600), Twips(PictureSide));
