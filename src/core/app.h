@@ -6,6 +6,7 @@
 #include "core/object_list.h"
 #include "core/platform.h"
 #include "core/surface.h"
+#include "export/export_settings.h"
 #include "files/file_state.h"
 #include "view/view_state.h"
 
@@ -21,6 +22,7 @@ struct App {
     FileState files;
     ViewState view;
     FormTexts form;
+    ExportSettings exports;
 };
 
 // ObjectText and TextureText show the current record and its texture entry.

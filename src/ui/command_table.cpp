@@ -10,6 +10,16 @@ const std::vector<CommandRow>& CommandTable() {
         {"MergeCMD", "Merge", "FileCMD"},
         {"SaveCMD", "Save", "FileCMD"},
         {"SaveAsCMD", "Save As...", "FileCMD"},
+        {"ExportCMD", "Export", "FileCMD", true},
+        {"POVCMD", "POV", "ExportCMD"},
+        {"PolyrayCMD", "Polyray", "ExportCMD"},
+        {"TextureCMD", "Texture", ""},
+        {"ColorsCMD", "Colors", ""},
+        {"PathCMD", "Path", "", true},
+        {"SavePathCMD", "Save (curves as *.PTH)", "PathCMD"},
+        {"MiscCMD", "Misc", "", true},
+        {"CameraCMD", "camera   (PoV)", "MiscCMD"},
+        {"ViewPointCMD", "viewpoint(Polyray)", "MiscCMD"},
     };
     return rows;
 }

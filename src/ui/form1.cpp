@@ -7,10 +7,14 @@
 
 #include "commands/command_registry.h"
 #include "files/open_file_dialog.h"
+#include "ui/camera_dialog.h"
+#include "ui/color_dialog.h"
 #include "ui/command_table.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_widget.h"
+#include "ui/texture_dialog.h"
 #include "ui/twips.h"
+#include "ui/viewpoint_dialog.h"
 
 namespace vexlor::ui {
 
@@ -26,6 +30,10 @@ Form1::Form1(QWidget* parent)
 
     openDialog_ = new OpenDialog(app_, this);
     platform_.RegisterDialog(OpenDialogName, openDialog_);
+    platform_.RegisterDialog(CameraDialogName, new CameraDialog(app_, this));
+    platform_.RegisterDialog(ViewpointDialogName, new ViewpointDialog(app_, this));
+    platform_.RegisterDialog(TextureDialogName, new TextureDialog(app_, this));
+    platform_.RegisterDialog(ColorDialogName, new ColorDialog(app_, this));
 
     BuildMenus();
     SyncFromState();
@@ -44,7 +52,9 @@ void Form1::BuildMenus() {
             menus_[row.name] = menu;
             continue;
         }
-        QAction* action = menus_.at(row.parent)->addAction(caption);
+        // Items such as "Texture" sit on the menu bar itself.
+        QAction* action = std::string(row.parent).empty() ? menuBar()->addAction(caption)
+                                                          : menus_.at(row.parent)->addAction(caption);
         action->setObjectName(row.name);
         const std::string name = row.name;
         connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
