@@ -4,7 +4,7 @@ namespace vexlor::cli {
 
 // Each subcommand's file defines its entry; the list keeps them in the order of the usage text.
 const std::vector<Command>& Commands() {
-    static const std::vector<Command> commands = {};
+    static const std::vector<Command> commands = {ExportCommand()};
     return commands;
 }
 
