@@ -1,5 +1,6 @@
 #include "ui/camera_dialog.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -59,9 +60,11 @@ CameraDialog::CameraDialog(App& app, QWidget* parent) : QDialog(parent), app_(ap
     }
     grid->addWidget(new QLabel("}", this), row++, 0);
 
-    // Alone in its group, the option can be selected but not cleared again.
+    // Alone in its group, the option can be selected but not cleared again. Qt lets a lone
+    // radio button be cleared, so it gets an exclusive group of its own.
     status_ = new QRadioButton("include camera ", this);
     status_->setObjectName("CameraStatus");
+    (new QButtonGroup(this))->addButton(status_);
     connect(status_, &QRadioButton::toggled, this,
             [this](bool on) { app_.exports.Camera.CameraStatus = on; });
     grid->addWidget(status_, row, 0, 1, 3);

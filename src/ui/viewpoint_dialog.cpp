@@ -1,5 +1,6 @@
 #include "ui/viewpoint_dialog.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -84,9 +85,11 @@ ViewpointDialog::ViewpointDialog(App& app, QWidget* parent) : QDialog(parent), a
     grid->addWidget(new QLabel("}", this), row++, 0);
     grid->addWidget(new QLabel("* leave empty to discard", this), row++, 0, 1, 5);
 
-    // Alone in its group, the option can be selected but not cleared again.
+    // Alone in its group, the option can be selected but not cleared again. Qt lets a lone
+    // radio button be cleared, so it gets an exclusive group of its own.
     status_ = new QRadioButton("include viewpoint", this);
     status_->setObjectName("ViewpointStatus");
+    (new QButtonGroup(this))->addButton(status_);
     connect(status_, &QRadioButton::toggled, this,
             [this](bool on) { app_.exports.Viewpoint.ViewpointStatus = on; });
     grid->addWidget(status_, row, 0, 1, 3);
