@@ -26,12 +26,18 @@ struct FormatRow {
 };
 
 const FormatRow& Format(SceneFormat format) {
-    static const FormatRow pov{"Export to POV", "VEXLOR.OUT",
-                               {"colors.inc", "textures.inc", "shapes.inc"}, "#include ",
-                               false, WritePovObject};
-    static const FormatRow polyray{"Export to Polyray", "VEXLOR.PI",
-                                   {"colors.inc", "texture.inc"}, "include ",
-                                   true, WritePolyrayObject};
+    static const FormatRow pov{.title = "Export to POV",
+                               .defaultName = "VEXLOR.OUT",
+                               .includes = {"colors.inc", "textures.inc", "shapes.inc"},
+                               .includeKeyword = "#include ",
+                               .operatorLines = false,
+                               .writer = WritePovObject};
+    static const FormatRow polyray{.title = "Export to Polyray",
+                                   .defaultName = "VEXLOR.PI",
+                                   .includes = {"colors.inc", "texture.inc"},
+                                   .includeKeyword = "include ",
+                                   .operatorLines = true,
+                                   .writer = WritePolyrayObject};
     return format == SceneFormat::Pov ? pov : polyray;
 }
 
@@ -84,7 +90,8 @@ void WriteRecords(SceneFile& out, const FormatRow& format, const ObjectList& obj
         } else if (t == "END" || t == "ENDF") {
             --s.ExportDepth;
         }
-        if (format.operatorLines && s.ExportDepth >= 1 && !IsGroupMarker(t) && !IsOpener(s.PrevType))
+        if (format.operatorLines && s.ExportDepth >= 1 && !IsGroupMarker(t) &&
+            !IsOpener(s.PrevType))
             out.Line(s.GroupOps[static_cast<size_t>(s.ExportDepth)]);
         format.writer(out, record, objects.TextureEntry(i), s.CsgMode, s.ExportDepth);
         s.PrevType = t;

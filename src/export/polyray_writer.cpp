@@ -209,11 +209,11 @@ using KindWriter = void (*)(const Item&);
 
 const std::map<std::string, KindWriter>& Writers() {
     static const std::map<std::string, KindWriter> writers = {
-        {"PLN", WritePlane},    {"CYL", WriteCylinder},     {"CON", WriteCone},
-        {"SPH", WriteSphere},   {"ELI", WriteEllipsoid},    {"TOR", WriteTorus},
-        {"BOX", WriteBox},      {"HFL", WriteHeightField},  {"SWP", WriteMesh},
-        {"RAW", WriteMesh},     {"BEZ", WriteBezier},       {"LTS", WriteLight},
-        {"UNION", WriteOpener}, {"DIFFR", WriteOpener},     {"INTRS", WriteOpener},
+        {"PLN", WritePlane},    {"CYL", WriteCylinder},    {"CON", WriteCone},
+        {"SPH", WriteSphere},   {"ELI", WriteEllipsoid},   {"TOR", WriteTorus},
+        {"BOX", WriteBox},      {"HFL", WriteHeightField}, {"SWP", WriteMesh},
+        {"RAW", WriteMesh},     {"BEZ", WriteBezier},      {"LTS", WriteLight},
+        {"UNION", WriteOpener}, {"DIFFR", WriteOpener},    {"INTRS", WriteOpener},
         {"COMPS", WriteOpener}, {"ENDF", WriteGroupEnd},
     };
     return writers;

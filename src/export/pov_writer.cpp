@@ -70,8 +70,9 @@ struct Item {
 };
 
 void WritePlane(const Item& o) {
-    static const std::map<std::string, std::string> quadric = {
-        {"X", "  quadric {Plane_YZ "}, {"Y", "  quadric {Plane_XZ "}, {"Z", "  quadric {Plane_XY "}};
+    static const std::map<std::string, std::string> quadric = {{"X", "  quadric {Plane_YZ "},
+                                                               {"Y", "  quadric {Plane_XZ "},
+                                                               {"Z", "  quadric {Plane_XY "}};
     o.ObjectLine("// PLANE");
     o.ObjectLine("object {");
     if (auto it = quadric.find(o.Text(2)); it != quadric.end()) o.out.Line(it->second);
@@ -154,7 +155,8 @@ void WriteTorus(const Item& o) {
     o.out.Line(" quartic {");
     o.out.Line("  < 1.0   0.0   0.0    0.0     2.0   0.0   0.0   2.0   0.0 " + TorusCoeff(-2 * p));
     o.out.Line("    0.0   0.0   0.0    0.0     0.0   0.0   0.0   0.0   0.0    0.0");
-    o.out.Line("    1.0   0.0   0.0    2.0     0.0  " + TorusCoeff(2 * m) + " 0.0   0.0   0.0    0.0");
+    o.out.Line("    1.0   0.0   0.0    2.0     0.0  " + TorusCoeff(2 * m) +
+               " 0.0   0.0   0.0    0.0");
     o.out.Line("    1.0   0.0 " + TorusCoeff(-2 * p) + " 0.0   " + TorusCoeff(m * m) + ">");
     o.Transforms();
     o.out.Line(" }");

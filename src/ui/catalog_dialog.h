@@ -23,15 +23,15 @@ struct CatalogDialogNames {
 
 class CatalogDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     using Handler = void (*)(App&);
-    CatalogDialog(App& app, CatalogDialogState& state, const CatalogDialogNames& names,
-                  Handler ok, Handler cancel, QWidget* parent);
+    CatalogDialog(App& app, CatalogDialogState& state, const CatalogDialogNames& names, Handler ok,
+                  Handler cancel, QWidget* parent);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void Choose();
 
     App& app_;

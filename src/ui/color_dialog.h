@@ -7,7 +7,7 @@ namespace vexlor::ui {
 
 class ColorDialog : public CatalogDialog {
     Q_OBJECT
-public:
+  public:
     ColorDialog(App& app, QWidget* parent = nullptr);
 };
 

@@ -9,12 +9,12 @@ namespace vexlor::ui {
 
 class BoundTextBox : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     BoundTextBox(const char* name, std::string& value, QWidget* parent);
     // Copies the state's text into the box.
     void Load();
 
-private:
+  private:
     std::string& value_;
 };
 

@@ -5,8 +5,9 @@
 namespace vexlor::ui {
 
 TextureDialog::TextureDialog(App& app, QWidget* parent)
-    : CatalogDialog(app, app.exports.TextureDialog,
-                    {TextureDialogName, "Textures", "TextureBox", "TextureOKCMD", "TextureCancelCMD"},
-                    TextureOKCMD, TextureCancelCMD, parent) {}
+    : CatalogDialog(
+          app, app.exports.TextureDialog,
+          {TextureDialogName, "Textures", "TextureBox", "TextureOKCMD", "TextureCancelCMD"},
+          TextureOKCMD, TextureCancelCMD, parent) {}
 
 }  // namespace vexlor::ui

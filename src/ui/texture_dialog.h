@@ -7,7 +7,7 @@ namespace vexlor::ui {
 
 class TextureDialog : public CatalogDialog {
     Q_OBJECT
-public:
+  public:
     TextureDialog(App& app, QWidget* parent = nullptr);
 };
 

@@ -17,13 +17,13 @@ class BoundTextBox;
 
 class ViewpointDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     ViewpointDialog(App& app, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     App& app_;
     std::vector<BoundTextBox*> boxes_;
     QRadioButton* status_;

@@ -1,8 +1,7 @@
 // vexlor-cli export, run as its own process on a saved file set.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,7 +47,8 @@ CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path&
     }
     CliRun run;
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
     run.out = ReadFile(outPath);
     run.err = ReadFile(errPath);
     return run;
@@ -71,7 +71,7 @@ std::string Fixture(const std::string& name) {
 }
 
 class CliExport : public ::testing::Test {
-protected:
+  protected:
     // A scene saved as Save As does, in the directory the program then runs in.
     void SaveEveryKindScene() {
         testing::ScopedWorkingDirectory cwd(dir.Dir());
@@ -89,7 +89,8 @@ protected:
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
         const std::string expected = Fixture(fixture);
-        EXPECT_TRUE(testing::SameText(expected, WithExpectedDateLine(ReadFile(dir.Path(out)), expected)))
+        EXPECT_TRUE(
+            testing::SameText(expected, WithExpectedDateLine(ReadFile(dir.Path(out)), expected)))
             << fixture;
     }
 
@@ -98,21 +99,26 @@ protected:
 
 TEST_F(CliExport, ASavedSceneOfEveryKindInBothFormats) {
     SaveEveryKindScene();
-    ExpectExported({"export", "scene.cad", "every_kind.pov"}, "every_kind.pov", "export/every_kind.pov");
+    ExpectExported({"export", "scene.cad", "every_kind.pov"}, "every_kind.pov",
+                   "export/every_kind.pov");
     ExpectExported({"export", "--polyray", "scene.cad", "every_kind.pi"}, "every_kind.pi",
                    "export/every_kind.pi");
-    ExpectExported({"export", "--camera", "scene.cad", "camera.pov"}, "camera.pov", "export/camera.pov");
+    ExpectExported({"export", "--camera", "scene.cad", "camera.pov"}, "camera.pov",
+                   "export/camera.pov");
     // The path refresh ran before the export.
     EXPECT_TRUE(std::filesystem::exists(dir.Path("path.pth")));
 }
 
 TEST_F(CliExport, TheViewpointOptionWritesTheInitialBlock) {
     SaveEveryKindScene();
-    const CliRun run = RunCli({"export", "--viewpoint", "--polyray", "scene.cad", "v.pi"}, dir.Dir());
+    const CliRun run =
+        RunCli({"export", "--viewpoint", "--polyray", "scene.cad", "v.pi"}, dir.Dir());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string text = ReadFile(dir.Path("v.pi"));
-    EXPECT_NE(text.find("\r\ninclude \"texture.inc\"\r\n\r\nviewpoint {\r\n from      <0.0, 1.0, 0.0 >\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "\r\ninclude \"texture.inc\"\r\n\r\nviewpoint {\r\n from      <0.0, 1.0, 0.0 >\r\n"),
+        std::string::npos);
     EXPECT_EQ(text.find("dither_rays"), std::string::npos);
 }
 
@@ -147,7 +153,9 @@ TEST_F(CliExport, ExitStatusesAndMessages) {
         {{"export", "one.cad", "x.pov", "--raytracer"}, 2, "--raytracer needs"},
         {{"export", "missing.cad", "x.pov"}, 1, "Error opening file...please check and retry"},
         {{"export", "empty.cad", "x.pov"}, 1, "Export to POV: No objects in the database!"},
-        {{"export", "--polyray", "empty.cad", "x.pi"}, 1, "Export to Polyray: No objects in the database!"},
+        {{"export", "--polyray", "empty.cad", "x.pi"},
+         1,
+         "Export to Polyray: No objects in the database!"},
         {{"export", "one.cad", "no-dir/x.pov"}, 1, "Could not write no-dir/x.pov"},
     };
     for (const Case& c : cases) {

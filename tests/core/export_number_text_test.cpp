@@ -27,10 +27,10 @@ TEST(CoordText, FixedPatternWithUpToSixDecimals) {
         {0, "0.0"},
         {45, "45.0"},
         {-30, "-30.0"},
-        {0.9999996, "1.0"},   // rounding carries into the integer digits
+        {0.9999996, "1.0"},  // rounding carries into the integer digits
         {-9.9999999, "-10.0"},
         {100, "100.0"},
-        {0.1, "0.1"},         // the single's seven-digit text, not its binary expansion
+        {0.1, "0.1"},  // the single's seven-digit text, not its binary expansion
         {0.3, "0.3"},
         {1234567.125, "1234567.0"},
         {12345678, "12345680.0"},
@@ -49,8 +49,8 @@ TEST(CoordText, ConvertsToSinglePrecisionFirst) {
 
 TEST(TorusCoeff, OneDigitThreeDecimalsAndAPlainExponent) {
     const Case cases[] = {
-        {-10, "-1.000E1"}, {0.25, "2.500E-1"}, {-20, "-2.000E1"}, {16, "1.600E1"},
-        {64, "6.400E1"},   {1, "1.000E0"},     {0, "0.000E0"},    {9.9996, "1.000E1"},
+        {-10, "-1.000E1"},        {0.25, "2.500E-1"},  {-20, "-2.000E1"}, {16, "1.600E1"},
+        {64, "6.400E1"},          {1, "1.000E0"},      {0, "0.000E0"},    {9.9996, "1.000E1"},
         {-0.001234, "-1.234E-3"}, {123456, "1.235E5"},
     };
     for (const Case& c : cases) EXPECT_EQ(TorusCoeff(c.value), c.text) << "value " << c.value;

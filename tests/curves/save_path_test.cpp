@@ -53,7 +53,7 @@ TEST(TransformPathPoint, RotationThenScaleThenTranslation) {
 }
 
 class SavePath : public ::testing::Test {
-protected:
+  protected:
     SavePath() : cwd(dir.Dir()) {}
     void Add(const std::string& record) { ASSERT_TRUE(AppendRecord(t.app, record)); }
 

@@ -31,9 +31,9 @@ TEST(CameraBlock, NothingUntilIncluded) {
 TEST(CameraBlock, InitialValues) {
     CameraSettings c;
     c.CameraStatus = true;
-    EXPECT_TRUE(SameText(Lines({"camera {", " location  <0.0 0.0 0.0 >", " direction <0.0 0.0 0.0 >",
-                                " up        <0.0 1.0 0.0 >", " right     <1.5 0.0 0.0 >",
-                                " look_at   <0.0 0.0 0.0 >", "}", ""}),
+    EXPECT_TRUE(SameText(Lines({"camera {", " location  <0.0 0.0 0.0 >",
+                                " direction <0.0 0.0 0.0 >", " up        <0.0 1.0 0.0 >",
+                                " right     <1.5 0.0 0.0 >", " look_at   <0.0 0.0 0.0 >", "}", ""}),
                          Camera(c)));
 }
 
@@ -51,24 +51,24 @@ TEST(CameraBlock, TextsAreWrittenAsTheyStand) {
 TEST(ViewpointBlock, InitialValuesLeaveOutTheThreeOptionalLines) {
     ViewpointSettings v;
     v.ViewpointStatus = true;
-    EXPECT_TRUE(SameText(Lines({"viewpoint {", " from      <0.0, 1.0, 0.0 >",
-                                " at        <0.0, 0.0, 0.0 >", " up        <0.0, 1.0, 0.0 >",
-                                " angle      45", " hither     1.0e-3", " resolution 256,256",
-                                " aspect     1.0", " yon        1.0e5", " max_trace_depth 5",
-                                " aperture        0.25", "}", ""}),
-                         Viewpoint(v)));
+    EXPECT_TRUE(
+        SameText(Lines({"viewpoint {", " from      <0.0, 1.0, 0.0 >", " at        <0.0, 0.0, 0.0 >",
+                        " up        <0.0, 1.0, 0.0 >", " angle      45", " hither     1.0e-3",
+                        " resolution 256,256", " aspect     1.0", " yon        1.0e5",
+                        " max_trace_depth 5", " aperture        0.25", "}", ""}),
+                 Viewpoint(v)));
 }
 
 TEST(ViewpointBlock, OptionalLinesAppearInTheirPlaces) {
     ViewpointSettings v;
     v.ViewpointStatus = true;
     v.viewpointditherrays = "2";
-    EXPECT_TRUE(SameText(Lines({"viewpoint {", " from      <0.0, 1.0, 0.0 >",
-                                " at        <0.0, 0.0, 0.0 >", " up        <0.0, 1.0, 0.0 >",
-                                " angle      45", " hither     1.0e-3", " resolution 256,256",
-                                " aspect     1.0", " yon        1.0e5", " dither_rays     2",
-                                " max_trace_depth 5", " aperture        0.25", "}", ""}),
-                         Viewpoint(v)));
+    EXPECT_TRUE(SameText(
+        Lines({"viewpoint {", " from      <0.0, 1.0, 0.0 >", " at        <0.0, 0.0, 0.0 >",
+               " up        <0.0, 1.0, 0.0 >", " angle      45", " hither     1.0e-3",
+               " resolution 256,256", " aspect     1.0", " yon        1.0e5", " dither_rays     2",
+               " max_trace_depth 5", " aperture        0.25", "}", ""}),
+        Viewpoint(v)));
     v.viewpointditherobjects = "3";
     v.viewpointfocaldistance = "10";
     const std::string text = Viewpoint(v);
@@ -87,7 +87,8 @@ TEST(CameraCommands, TheMiscItemsShowTheirDialogsAndOkHidesThem) {
     CameraCMD(t.app);
     t.platform.OnDialog(ViewpointDialogName, [&] { ViewpointOKCMD(t.app); });
     ViewPointCMD(t.app);
-    EXPECT_EQ(t.platform.shownDialogs, (std::vector<std::string>{CameraDialogName, ViewpointDialogName}));
+    EXPECT_EQ(t.platform.shownDialogs,
+              (std::vector<std::string>{CameraDialogName, ViewpointDialogName}));
     EXPECT_TRUE(t.platform.visibleDialogs.empty());
     EXPECT_EQ(t.app.exports.Camera.CameraLocationX, "5");
 }

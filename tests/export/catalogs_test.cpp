@@ -13,15 +13,16 @@ namespace {
 TEST(IsCatalogColor, NamesAreCatalogueItemsComparedWithCase) {
     testing::TempDir dir;
     const std::string catalog = dir.Path("colors.pv");
-    testing::WriteFile(catalog, "Red\r\n   Blue\r\n\"Forest Green\"\r\nGold  \r\nSilver,Bronze\r\n");
+    testing::WriteFile(catalog,
+                       "Red\r\n   Blue\r\n\"Forest Green\"\r\nGold  \r\nSilver,Bronze\r\n");
     struct Case {
         const char* name;
         bool color;
     };
-    const Case cases[] = {{"Red", true},    {"Blue", true},         {"   Blue", false},
-                          {"red", false},   {"Jade", false},        {"Forest Green", true},
-                          {"Gold", true},   {"Gold  ", false},      {"Silver", true},
-                          {"Bronze", true}, {"", false},            {"\"Forest Green\"", false}};
+    const Case cases[] = {{"Red", true},    {"Blue", true},    {"   Blue", false},
+                          {"red", false},   {"Jade", false},   {"Forest Green", true},
+                          {"Gold", true},   {"Gold  ", false}, {"Silver", true},
+                          {"Bronze", true}, {"", false},       {"\"Forest Green\"", false}};
     for (const Case& c : cases) EXPECT_EQ(IsCatalogColor(c.name, catalog), c.color) << c.name;
     EXPECT_FALSE(IsCatalogColor("Red", dir.Path("missing.pv")));
 }
@@ -47,7 +48,7 @@ TEST(Catalogs, TheRayTracerChoosesTheFiles) {
 }
 
 class CatalogDialogs : public ::testing::Test {
-protected:
+  protected:
     CatalogDialogs() : cwd(dir.Dir()) {
         testing::WriteFile("textures.pv", "Jade\r\nGold_Metal\r\n");
         testing::WriteFile("colors.pv", "Red\r\nBlue\r\n");
@@ -73,7 +74,8 @@ TEST_F(CatalogDialogs, WithoutACurrentObjectNothingHappens) {
 
 TEST_F(CatalogDialogs, OkSetsTheCurrentObjectsEntryAndTheReadOuts) {
     t.platform.OnDialog(TextureDialogName, [&] {
-        EXPECT_EQ(t.app.exports.TextureDialog.Items, (std::vector<std::string>{"Jade", "Gold_Metal"}));
+        EXPECT_EQ(t.app.exports.TextureDialog.Items,
+                  (std::vector<std::string>{"Jade", "Gold_Metal"}));
         t.app.exports.TextureDialog.Text = "Gold_Metal";
         TextureOKCMD(t.app);
     });

@@ -32,7 +32,8 @@ ObjectList Scene(const std::vector<Entry>& entries) {
 }
 
 // The lines after the header and the include lines.
-std::string Body(SceneFormat format, const ObjectList& objects, const ExportSettings& settings = {}) {
+std::string Body(SceneFormat format, const ObjectList& objects,
+                 const ExportSettings& settings = {}) {
     std::string text = SceneText(format, objects, "x", "d", "t", settings);
     const size_t headerLines = format == SceneFormat::Pov ? 7 : 6;
     size_t pos = 0;
@@ -46,14 +47,14 @@ const std::string Cylinder = "CYL 1 2 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1";
 const std::string Cone = "CON 1 2 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1";
 
 TEST(SceneText, PovHeaderIncludesAndTheFirstObjectOnLineEight) {
-    const std::string text =
-        SceneText(SceneFormat::Pov, Scene({{Box, "Jade"}}), "out/scene.pov", "20/12/2026",
-                  "10:30:15", ExportSettings{});
-    EXPECT_TRUE(SameText(Lines({"//PROGRAM:   OUT/SCENE.POV GENERATED WITH VEXLOR 2.0b",
-                                "//Created on 20/12/2026 10:30:15", "", "#include \"colors.inc\"",
-                                "#include \"textures.inc\"", "#include \"shapes.inc\"", "", "// BOX",
-                                "object {", " intersection{Cube", " }", " texture {Jade}", "}"}),
-                         text));
+    const std::string text = SceneText(SceneFormat::Pov, Scene({{Box, "Jade"}}), "out/scene.pov",
+                                       "20/12/2026", "10:30:15", ExportSettings{});
+    EXPECT_TRUE(
+        SameText(Lines({"//PROGRAM:   OUT/SCENE.POV GENERATED WITH VEXLOR 2.0b",
+                        "//Created on 20/12/2026 10:30:15", "", "#include \"colors.inc\"",
+                        "#include \"textures.inc\"", "#include \"shapes.inc\"", "", "// BOX",
+                        "object {", " intersection{Cube", " }", " texture {Jade}", "}"}),
+                 text));
 }
 
 TEST(SceneText, PolyrayHeaderIncludesAndTheFirstObjectOnLineSeven) {
@@ -79,41 +80,60 @@ TEST(SceneText, TheSceneBlockOfEachFormatFollowsTheIncludes) {
 }
 
 TEST(PovGroups, AUnionOfTwoSpheresTakesItsTextureFromTheEnd) {
-    EXPECT_TRUE(SameText(Lines({" object {", "  union {", " sphere {<  0   0   0 > 1 }",
-                                " sphere {<  0   0   0 > 1 }", " }", " texture {Jade}", "}"}),
-                         Body(SceneFormat::Pov, Scene({{"UNION", ""},
-                                                       {Sphere, "Ignored"},
-                                                       {Sphere, ""},
-                                                       {"ENDF", "Jade"}}))));
+    EXPECT_TRUE(SameText(
+        Lines({" object {", "  union {", " sphere {<  0   0   0 > 1 }",
+               " sphere {<  0   0   0 > 1 }", " }", " texture {Jade}", "}"}),
+        Body(SceneFormat::Pov,
+             Scene({{"UNION", ""}, {Sphere, "Ignored"}, {Sphere, ""}, {"ENDF", "Jade"}}))));
 }
 
 TEST(PovGroups, ACompositeKeepsItsMembersTexturesAndAUnionAfterItGetsItsWrapper) {
-    EXPECT_TRUE(SameText(
-        Lines({"composite{", "// SPHERE", "object {", " sphere {<  0   0   0 > 1 }", " texture {A}",
-               "}", "// SPHERE", "object {", " sphere {<  0   0   0 > 1 }", " texture {B}", "}",
-               " //scale < 1 1 1 >", " //rotate < 0 0 0 >", " //translate < 0 0 0 >", "}",
-               " object {", "  union {", " sphere {<  0   0   0 > 1 }", " }", " texture {C}", "}",
-               "// SPHERE", "object {", " sphere {<  0   0   0 > 1 }", " texture {D}", "}"}),
-        Body(SceneFormat::Pov, Scene({{"COMPS", ""},
-                                      {Sphere, "A"},
-                                      {Sphere, "B"},
-                                      {"ENDF", ""},
-                                      {"UNION", ""},
-                                      {Sphere, ""},
-                                      {"ENDF", "C"},
-                                      {Sphere, "D"}}))));
+    EXPECT_TRUE(SameText(Lines({"composite{",
+                                "// SPHERE",
+                                "object {",
+                                " sphere {<  0   0   0 > 1 }",
+                                " texture {A}",
+                                "}",
+                                "// SPHERE",
+                                "object {",
+                                " sphere {<  0   0   0 > 1 }",
+                                " texture {B}",
+                                "}",
+                                " //scale < 1 1 1 >",
+                                " //rotate < 0 0 0 >",
+                                " //translate < 0 0 0 >",
+                                "}",
+                                " object {",
+                                "  union {",
+                                " sphere {<  0   0   0 > 1 }",
+                                " }",
+                                " texture {C}",
+                                "}",
+                                "// SPHERE",
+                                "object {",
+                                " sphere {<  0   0   0 > 1 }",
+                                " texture {D}",
+                                "}"}),
+                         Body(SceneFormat::Pov, Scene({{"COMPS", ""},
+                                                       {Sphere, "A"},
+                                                       {Sphere, "B"},
+                                                       {"ENDF", ""},
+                                                       {"UNION", ""},
+                                                       {Sphere, ""},
+                                                       {"ENDF", "C"},
+                                                       {Sphere, "D"}}))));
 }
 
 TEST(PovGroups, NestedGroupsOpenWithoutWrappersAndCloseWithABrace) {
-    EXPECT_TRUE(SameText(Lines({" object {", "  difference {", " sphere {<  0   0   0 > 1 }",
-                                "  intersection {", " intersection{Cube", " }", " }", " }",
-                                " texture {Jade}", "}"}),
-                         Body(SceneFormat::Pov, Scene({{"DIFFR", ""},
-                                                       {Sphere, ""},
-                                                       {"INTRS", ""},
-                                                       {Box, ""},
-                                                       {"END", ""},
-                                                       {"ENDF", "Jade"}}))));
+    EXPECT_TRUE(SameText(
+        Lines({" object {", "  difference {", " sphere {<  0   0   0 > 1 }", "  intersection {",
+               " intersection{Cube", " }", " }", " }", " texture {Jade}", "}"}),
+        Body(SceneFormat::Pov, Scene({{"DIFFR", ""},
+                                      {Sphere, ""},
+                                      {"INTRS", ""},
+                                      {Box, ""},
+                                      {"END", ""},
+                                      {"ENDF", "Jade"}}))));
 }
 
 std::string PolyrayOperators(const std::vector<std::string>& records) {
@@ -158,26 +178,50 @@ TEST(PolyrayGroups, OperatorLinesBetweenMembers) {
 }
 
 TEST(PolyrayGroups, TheNestedExampleInFull) {
-    EXPECT_TRUE(SameText(
-        Lines({"// CSG START", "object {", "// SPHERE", "object {", " sphere < 0.0,0.0,0.0>, 1.0",
-               "   ", "}", "// BOX", "object {", "    box <-1, -1, -1>, <1, 1, 1>", "   ", "}", "",
-               "*", "// CYLINDER", "object {", "    cylinder <0.0, -1.0,0.0>, <0.0, 1.0, 0.0>, 1.0",
-               "   ", "}", "", "+", "// CONE", "object {",
-               "    cone <0.0, -2.0,0.0>, 1.0, <0.0, 0.0, 0.0>, 0.0", "   ", "}", "",
-               " texture { surface {color Red}}", "}", "// CSG END", ""}),
-        [] {
-            testing::TempDir dir;
-            testing::WriteFile(dir.Path("colors.pv"), "Red\r\n");
-            testing::ScopedWorkingDirectory cwd(dir.Dir());
-            return Body(SceneFormat::Polyray, Scene({{"UNION", ""},
-                                                     {Sphere, ""},
-                                                     {"INTRS", ""},
-                                                     {Box, ""},
-                                                     {Cylinder, ""},
-                                                     {"END", ""},
-                                                     {Cone, ""},
-                                                     {"ENDF", "Red"}}));
-        }()));
+    EXPECT_TRUE(SameText(Lines({"// CSG START",
+                                "object {",
+                                "// SPHERE",
+                                "object {",
+                                " sphere < 0.0,0.0,0.0>, 1.0",
+                                "   ",
+                                "}",
+                                "// BOX",
+                                "object {",
+                                "    box <-1, -1, -1>, <1, 1, 1>",
+                                "   ",
+                                "}",
+                                "",
+                                "*",
+                                "// CYLINDER",
+                                "object {",
+                                "    cylinder <0.0, -1.0,0.0>, <0.0, 1.0, 0.0>, 1.0",
+                                "   ",
+                                "}",
+                                "",
+                                "+",
+                                "// CONE",
+                                "object {",
+                                "    cone <0.0, -2.0,0.0>, 1.0, <0.0, 0.0, 0.0>, 0.0",
+                                "   ",
+                                "}",
+                                "",
+                                " texture { surface {color Red}}",
+                                "}",
+                                "// CSG END",
+                                ""}),
+                         [] {
+                             testing::TempDir dir;
+                             testing::WriteFile(dir.Path("colors.pv"), "Red\r\n");
+                             testing::ScopedWorkingDirectory cwd(dir.Dir());
+                             return Body(SceneFormat::Polyray, Scene({{"UNION", ""},
+                                                                      {Sphere, ""},
+                                                                      {"INTRS", ""},
+                                                                      {Box, ""},
+                                                                      {Cylinder, ""},
+                                                                      {"END", ""},
+                                                                      {Cone, ""},
+                                                                      {"ENDF", "Red"}}));
+                         }()));
 }
 
 TEST(PolyrayGroups, NestingDeeperThanFiftyGrowsTheOperatorTable) {
@@ -196,7 +240,7 @@ TEST(PolyrayGroups, GroupsLeftOpenGetNoClosingLines) {
 }
 
 class ExportCommand : public ::testing::Test {
-protected:
+  protected:
     void AddBox() { ASSERT_TRUE(AppendRecord(t.app, Box)); }
 
     testing::TestApp t;
@@ -240,12 +284,10 @@ TEST_F(ExportCommand, TheDefaultNamesAreWrittenInTheWorkingDirectory) {
     EXPECT_EQ(ExportPolyray(t.app), ExportResult::Written);
     EXPECT_EQ(t.platform.shownPrompts[1].title, "Export to Polyray");
     EXPECT_EQ(t.platform.shownPrompts[1].defaultText, "VEXLOR.PI");
-    EXPECT_EQ(ReadFile("VEXLOR.OUT"),
-              SceneText(SceneFormat::Pov, t.app.objects, "VEXLOR.OUT", t.platform.date,
-                        t.platform.time, t.app.exports));
-    EXPECT_EQ(ReadFile("VEXLOR.PI"),
-              SceneText(SceneFormat::Polyray, t.app.objects, "VEXLOR.PI", t.platform.date,
-                        t.platform.time, t.app.exports));
+    EXPECT_EQ(ReadFile("VEXLOR.OUT"), SceneText(SceneFormat::Pov, t.app.objects, "VEXLOR.OUT",
+                                                t.platform.date, t.platform.time, t.app.exports));
+    EXPECT_EQ(ReadFile("VEXLOR.PI"), SceneText(SceneFormat::Polyray, t.app.objects, "VEXLOR.PI",
+                                               t.platform.date, t.platform.time, t.app.exports));
     EXPECT_TRUE(t.platform.messages.empty());
 }
 

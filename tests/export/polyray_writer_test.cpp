@@ -21,7 +21,7 @@ struct Case {
 };
 
 class PolyrayWriter : public ::testing::Test, public testing::WriterFixture {
-protected:
+  protected:
     void Check(const std::vector<Case>& cases) {
         for (const Case& c : cases)
             EXPECT_TRUE(SameText(Lines(c.lines), Write(WritePolyrayObject, c.record, c.texture,
@@ -32,52 +32,117 @@ protected:
 
 TEST_F(PolyrayWriter, Primitives) {
     Check({
-        {"cylinder with a catalogue colour", "CYL 1 4 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "Red", 0, 0,
+        {"cylinder with a catalogue colour",
+         "CYL 1 4 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+         "Red",
+         0,
+         0,
          {"// CYLINDER", "object {", "    cylinder <0.0, -2.0,0.0>, <0.0, 2.0, 0.0>, 1.0",
           " texture { surface {color Red}}", "}", ""}},
-        {"cone", "CON .5 2 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "Jade", 0, 0,
+        {"cone",
+         "CON .5 2 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+         "Jade",
+         0,
+         0,
          {"// CONE", "object {", "    cone <0.0, -2.0,0.0>, 0.5, <0.0, 0.0, 0.0>, 0.0", "   Jade",
           "}", ""}},
-        {"torus", "TOR 3 1 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "Jade", 0, 0,
-         {"// TORUS", "object {", "    torus 3.0,1.0, < 0.0, 0.0, 0.0>, <0.0, 1.0, 0.0>",
-          "   Jade", "}", ""}},
+        {"torus",
+         "TOR 3 1 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+         "Jade",
+         0,
+         0,
+         {"// TORUS", "object {", "    torus 3.0,1.0, < 0.0, 0.0, 0.0>, <0.0, 1.0, 0.0>", "   Jade",
+          "}", ""}},
         {"sphere: centre from the translation, no transform lines",
-         "SPH 2 0 45 0 1 0 -.5 1 3 3", "Jade", 0, 0,
+         "SPH 2 0 45 0 1 0 -.5 1 3 3",
+         "Jade",
+         0,
+         0,
          {"// SPHERE", "object {", " sphere < 1.0,0.0,-0.5>, 2.0", "   Jade", "}"}},
-        {"sphere: radius times scale in single precision", "SPH 1 0 0 0 0 0 0 .3 1 1", "", 0, 0,
+        {"sphere: radius times scale in single precision",
+         "SPH 1 0 0 0 0 0 0 .3 1 1",
+         "",
+         0,
+         0,
          {"// SPHERE", "object {", " sphere < 0.0,0.0,0.0>, 0.3", "   ", "}"}},
-        {"box rotated only", "BOX 0 0 30 0 0 0 1 1 1", "Jade", 0, 0,
+        {"box rotated only",
+         "BOX 0 0 30 0 0 0 1 1 1",
+         "Jade",
+         0,
+         0,
          {"// BOX", "object {", "    box <-1, -1, -1>, <1, 1, 1>", "    rotate < 0.0,0.0,30.0>",
           "   Jade", "}", ""}},
-        {"box scaled, rotated and moved", "BOX 0 0 30 1 -2 .25 2 3 4", "Jade", 0, 0,
+        {"box scaled, rotated and moved",
+         "BOX 0 0 30 1 -2 .25 2 3 4",
+         "Jade",
+         0,
+         0,
          {"// BOX", "object {", "    box <-1, -1, -1>, <1, 1, 1>", "    scale < 2.0,3.0,4.0>",
           "    rotate < 0.0,0.0,30.0>", "    translate < 1.0,-2.0,0.25>", "   Jade", "}", ""}},
-        {"ellipsoid", "ELI 1 2 .5 0.0 0.0 0.0 0.0 0.0 0.0 -1 1 1", "Blue", 0, 0,
+        {"ellipsoid",
+         "ELI 1 2 .5 0.0 0.0 0.0 0.0 0.0 0.0 -1 1 1",
+         "Blue",
+         0,
+         0,
          {"// ELLIPSOID", "object {", " sphere <0.0, 0.0, 0.0>, 1", "   scale <1.0, 2.0, 0.5>",
           " texture { surface {color Blue}}", "}"}},
-        {"plane X", "PLN X 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "Jade", 0, 0,
+        {"plane X",
+         "PLN X 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+         "Jade",
+         0,
+         0,
          {"// PLANE (Polygon)", "object {", "// normal in X direction",
           "  polygon 4, <0,-1,1>, <0,1,1>, <0,1,-1>, <0,-1,-1>", "   Jade", "}", ""}},
-        {"plane Y", "PLN Y 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "Jade", 0, 0,
+        {"plane Y",
+         "PLN Y 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+         "Jade",
+         0,
+         0,
          {"// PLANE (Polygon)", "object {", "// normal in Y direction",
           "  polygon 4, <-1,0,1>, <-1,0,-1>, <1,0,-1>, <1,0,1>", "   Jade", "}", ""}},
-        {"plane Z", "PLN Z 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "Jade", 0, 0,
+        {"plane Z",
+         "PLN Z 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+         "Jade",
+         0,
+         0,
          {"// PLANE (Polygon)", "object {", "// normal in Z direction",
           "  polygon 4, <-1,1,0>, <1,1,0>, <1,-1,0>, <-1,-1,0>", "   Jade", "}", ""}},
-        {"plane with an unknown letter", "PLN Q 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "Jade", 0, 0,
+        {"plane with an unknown letter",
+         "PLN Q 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+         "Jade",
+         0,
+         0,
          {"// PLANE (Polygon)", "object {", "   Jade", "}", ""}},
         {"height field: a scale of 2 halves to 1 and writes no scale line",
-         "HFL hills.gif 0 0 0 0 0 0 2 2 2", "Jade", 0, 0,
+         "HFL hills.gif 0 0 0 0 0 0 2 2 2",
+         "Jade",
+         0,
+         0,
          {"// HEIGHT_FIELD", "object {", " height_field \"hills.gif\"", "   Jade", "}"}},
-        {"height field scaled", "HFL hills.gif 0 0 0 0 0 0 1 4 2", "Jade", 0, 0,
-         {"// HEIGHT_FIELD", "object {", " height_field \"hills.gif\"",
-          "    scale < 0.5,2.0,1.0>", "   Jade", "}"}},
-        {"light with a colour", "LTS 0.0 0.0 0.0 10 20 -5 .25 .25 .25", "White", 0, 0,
+        {"height field scaled",
+         "HFL hills.gif 0 0 0 0 0 0 1 4 2",
+         "Jade",
+         0,
+         0,
+         {"// HEIGHT_FIELD", "object {", " height_field \"hills.gif\"", "    scale < 0.5,2.0,1.0>",
+          "   Jade", "}"}},
+        {"light with a colour",
+         "LTS 0.0 0.0 0.0 10 20 -5 .25 .25 .25",
+         "White",
+         0,
+         0,
          {"// LIGHT_SOURCE", "  light White, < 10 ,  20 , -5  >", ""}},
-        {"light without a colour", "LTS 0.0 0.0 0.0 10 20 -5 .25 .25 .25", "", 0, 0,
+        {"light without a colour",
+         "LTS 0.0 0.0 0.0 10 20 -5 .25 .25 .25",
+         "",
+         0,
+         0,
          {"// LIGHT_SOURCE", "  light < 10 ,  20 , -5  >", ""}},
         {"a primitive inside a CSG group is still a complete object",
-         "SPH 1 0 0 0 0 0 0 1 1 1", "Red", 1, 2,
+         "SPH 1 0 0 0 0 0 0 1 1 1",
+         "Red",
+         1,
+         2,
          {"// SPHERE", "object {", " sphere < 0.0,0.0,0.0>, 1.0", " texture { surface {color Red}}",
           "}"}},
     });
@@ -90,16 +155,20 @@ TEST_F(PolyrayWriter, GroupMarkers) {
         {"nested difference writes nothing", "DIFFR", "", 1, 2, {}},
         {"an opener at depth 0 writes nothing", "INTRS", "", 1, 0, {}},
         {"inner end writes nothing", "END", "Red", 1, 1, {}},
-        {"end of the group with its surface", "ENDF", "Red", 1, 0,
+        {"end of the group with its surface",
+         "ENDF",
+         "Red",
+         1,
+         0,
          {" texture { surface {color Red}}", "}", "// CSG END", ""}},
         {"end of the group without a surface", "ENDF", "", 0, 0, {"   ", "}", "// CSG END", ""}},
     });
 }
 
 TEST_F(PolyrayWriter, KindsWithoutAPolyrayFormWriteNothing) {
-    for (const char* record : {"PTH curve.dat 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
-                               "CSG x 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
-                               "POL 0 0 1 0 0 1 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "XYZ", ""})
+    for (const char* record :
+         {"PTH curve.dat 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "CSG x 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+          "POL 0 0 1 0 0 1 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "XYZ", ""})
         EXPECT_EQ(Write(WritePolyrayObject, record, "Red", 0, 0), "") << record;
 }
 
@@ -118,23 +187,24 @@ TEST_F(PolyrayWriter, MeshIsASumOfTriangles) {
 }
 
 TEST_F(PolyrayWriter, MeshWithoutItsFileKeepsItsFrame) {
-    EXPECT_TRUE(SameText(Lines({"// RAW DATA", "object{", "    scale < 2.0,2.0,2.0>", "   Jade", "}"}),
-                         Write(WritePolyrayObject,
-                               "RAW " + dir.Path("missing.tri") + " 0 0 0 0 0 0 2 2 2", "Jade", 0, 0)));
+    EXPECT_TRUE(
+        SameText(Lines({"// RAW DATA", "object{", "    scale < 2.0,2.0,2.0>", "   Jade", "}"}),
+                 Write(WritePolyrayObject, "RAW " + dir.Path("missing.tri") + " 0 0 0 0 0 0 2 2 2",
+                       "Jade", 0, 0)));
 }
 
 std::vector<std::string> PatchRows(int patch) {
     std::vector<std::string> rows;
     for (int row = 0; row < 4; ++row) {
         const std::string y = std::to_string(patch * 4 + row) + ".0";
-        rows.push_back("      <0.0," + y + ",0.0>, <1.0," + y + ",0.0>, <2.0," + y + ",0.0>, <3.0," +
-                       y + ",0.0>" + (row < 3 ? "," : ""));
+        rows.push_back("      <0.0," + y + ",0.0>, <1.0," + y + ",0.0>, <2.0," + y +
+                       ",0.0>, <3.0," + y + ",0.0>" + (row < 3 ? "," : ""));
     }
     return rows;
 }
 
 class PolyrayBezier : public PolyrayWriter {
-protected:
+  protected:
     PolyrayBezier() {
         std::string points;
         for (int k = 0; k < 32; ++k)
@@ -148,7 +218,8 @@ protected:
 TEST_F(PolyrayBezier, OutsideGroupsEachPatchIsAnObjectWithItsSurface) {
     std::vector<std::string> expected = {"object{"};
     for (int patch = 0; patch < 2; ++patch) {
-        expected.insert(expected.end(), {"// BEZIER PATCH", "object{", "     bezier 2, 0.05, 3, 3,"});
+        expected.insert(expected.end(),
+                        {"// BEZIER PATCH", "object{", "     bezier 2, 0.05, 3, 3,"});
         for (const auto& row : PatchRows(patch)) expected.push_back(row);
         expected.insert(expected.end(), {" texture { surface {color Red}}", "}"});
         if (patch == 0) expected.push_back("+");

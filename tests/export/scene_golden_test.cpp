@@ -12,7 +12,7 @@ namespace vexlor {
 namespace {
 
 class SceneGolden : public ::testing::Test {
-protected:
+  protected:
     SceneGolden() : cwd(dir.Dir()) { testing::BuildEveryKindScene(t.app, dir.Dir().string()); }
 
     std::string Export(SceneFormat format, const std::string& name) {
@@ -27,22 +27,26 @@ protected:
 };
 
 TEST_F(SceneGolden, PovEveryKind) {
-    EXPECT_TRUE(testing::MatchesGolden("export/every_kind.pov", Export(SceneFormat::Pov, "every_kind.pov")));
+    EXPECT_TRUE(testing::MatchesGolden("export/every_kind.pov",
+                                       Export(SceneFormat::Pov, "every_kind.pov")));
 }
 
 TEST_F(SceneGolden, PolyrayEveryKind) {
-    EXPECT_TRUE(testing::MatchesGolden("export/every_kind.pi", Export(SceneFormat::Polyray, "every_kind.pi")));
+    EXPECT_TRUE(testing::MatchesGolden("export/every_kind.pi",
+                                       Export(SceneFormat::Polyray, "every_kind.pi")));
 }
 
 TEST_F(SceneGolden, PovWithTheCameraBlock) {
     t.app.exports.Camera.CameraStatus = true;
-    EXPECT_TRUE(testing::MatchesGolden("export/camera.pov", Export(SceneFormat::Pov, "camera.pov")));
+    EXPECT_TRUE(
+        testing::MatchesGolden("export/camera.pov", Export(SceneFormat::Pov, "camera.pov")));
 }
 
 TEST_F(SceneGolden, PolyrayWithTheViewpointBlockAndADitherLine) {
     t.app.exports.Viewpoint.ViewpointStatus = true;
     t.app.exports.Viewpoint.viewpointditherrays = "2";
-    EXPECT_TRUE(testing::MatchesGolden("export/viewpoint.pi", Export(SceneFormat::Polyray, "viewpoint.pi")));
+    EXPECT_TRUE(testing::MatchesGolden("export/viewpoint.pi",
+                                       Export(SceneFormat::Polyray, "viewpoint.pi")));
 }
 
 }  // namespace

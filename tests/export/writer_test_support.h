@@ -11,7 +11,7 @@
 namespace vexlor::testing {
 
 class WriterFixture {
-public:
+  public:
     WriterFixture() { WriteFile(dir.Path("colors.pv"), "Red\r\n   Blue\r\nWhite\r\n"); }
 
     using Writer = void (*)(SceneFile&, const std::string&, const std::string&, int, int);

@@ -1,5 +1,7 @@
 // The export's menu items and dialogs in the real main window.
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -11,9 +13,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 
@@ -108,7 +107,8 @@ void ExpectTexts(QObject* dialog, const std::vector<std::pair<const char*, const
 
 void ExpectLabels(QObject* dialog, const std::vector<const char*>& labels) {
     std::vector<std::string> shown;
-    for (QLabel* label : dialog->findChildren<QLabel*>()) shown.push_back(label->text().toStdString());
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        shown.push_back(label->text().toStdString());
     for (const char* label : labels)
         EXPECT_NE(std::find(shown.begin(), shown.end(), label), shown.end()) << label;
 }
@@ -118,13 +118,23 @@ TEST(CameraDialog, InitialTextsLabelsAndOption) {
     auto* dialog = Find<QDialog>(&form, CameraDialogName);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle().toStdString(), "Camera");
-    ExpectTexts(dialog, {{"CameraLocationX", "0.0"}, {"CameraLocationY", "0.0"}, {"CameraLocationZ", "0.0"},
-                         {"CameraDirectionX", "0.0"}, {"CameraDirectionY", "0.0"}, {"CameraDirectionZ", "0.0"},
-                         {"CameraUpX", "0.0"}, {"CameraUpY", "1.0"}, {"CameraUpZ", "0.0"},
-                         {"CameraRightX", "1.5"}, {"CameraRightY", "0.0"}, {"CameraRightZ", "0.0"},
-                         {"CameraLookAtX", "0.0"}, {"CameraLookAtY", "0.0"}, {"CameraLookAtZ", "0.0"}});
-    ExpectLabels(dialog, {"camera {", "location  <", "direction <", "up          <", "right       <",
-                          "look_at   <", ">", "}"});
+    ExpectTexts(dialog, {{"CameraLocationX", "0.0"},
+                         {"CameraLocationY", "0.0"},
+                         {"CameraLocationZ", "0.0"},
+                         {"CameraDirectionX", "0.0"},
+                         {"CameraDirectionY", "0.0"},
+                         {"CameraDirectionZ", "0.0"},
+                         {"CameraUpX", "0.0"},
+                         {"CameraUpY", "1.0"},
+                         {"CameraUpZ", "0.0"},
+                         {"CameraRightX", "1.5"},
+                         {"CameraRightY", "0.0"},
+                         {"CameraRightZ", "0.0"},
+                         {"CameraLookAtX", "0.0"},
+                         {"CameraLookAtY", "0.0"},
+                         {"CameraLookAtZ", "0.0"}});
+    ExpectLabels(dialog, {"camera {", "location  <", "direction <", "up          <",
+                          "right       <", "look_at   <", ">", "}"});
     auto* status = Find<QRadioButton>(dialog, "CameraStatus");
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text().toStdString(), "include camera ");
@@ -139,18 +149,20 @@ TEST(ViewpointDialog, InitialTextsLabelsAndOption) {
     auto* dialog = Find<QDialog>(&form, ViewpointDialogName);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle().toStdString(), "Viewpoint");
-    ExpectTexts(dialog, {{"viewpointfromX", "0.0"}, {"viewpointfromY", "1.0"}, {"viewpointfromZ", "0.0"},
-                         {"viewpointatX", "0.0"}, {"viewpointatY", "0.0"}, {"viewpointatZ", "0.0"},
-                         {"viewpointupX", "0.0"}, {"viewpointupY", "1.0"}, {"viewpointupZ", "0.0"},
-                         {"viewpointangle", "45"}, {"viewpointhither", "1.0e-3"},
-                         {"viewpointresH", "256"}, {"viewpointresV", "256"},
-                         {"viewpointaspect", "1.0"}, {"viewpointyon", "1.0e5"},
-                         {"viewpointditherrays", ""}, {"viewpointditherobjects", ""},
-                         {"viewpointmaxtracedepth", "5"}, {"viewpointaperture", "0.25"},
-                         {"viewpointfocaldistance", ""}});
-    ExpectLabels(dialog, {"viewpoint {", "from  <", "at     <", "up    <", "angle", "hither", "resolution",
-                          "aspect", "yon", "dither_rays", "dither_objects", "max_trace_depth", "aperture",
-                          "focal_distance", ">", "}", "*", "* leave empty to discard"});
+    ExpectTexts(dialog, {{"viewpointfromX", "0.0"},      {"viewpointfromY", "1.0"},
+                         {"viewpointfromZ", "0.0"},      {"viewpointatX", "0.0"},
+                         {"viewpointatY", "0.0"},        {"viewpointatZ", "0.0"},
+                         {"viewpointupX", "0.0"},        {"viewpointupY", "1.0"},
+                         {"viewpointupZ", "0.0"},        {"viewpointangle", "45"},
+                         {"viewpointhither", "1.0e-3"},  {"viewpointresH", "256"},
+                         {"viewpointresV", "256"},       {"viewpointaspect", "1.0"},
+                         {"viewpointyon", "1.0e5"},      {"viewpointditherrays", ""},
+                         {"viewpointditherobjects", ""}, {"viewpointmaxtracedepth", "5"},
+                         {"viewpointaperture", "0.25"},  {"viewpointfocaldistance", ""}});
+    ExpectLabels(dialog,
+                 {"viewpoint {", "from  <", "at     <", "up    <", "angle", "hither", "resolution",
+                  "aspect", "yon", "dither_rays", "dither_objects", "max_trace_depth", "aperture",
+                  "focal_distance", ">", "}", "*", "* leave empty to discard"});
     auto* status = Find<QRadioButton>(dialog, "ViewpointStatus");
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text().toStdString(), "include viewpoint");
@@ -200,7 +212,7 @@ TEST(ViewpointDialog, TypedValuesLastAfterTheDialogIsHidden) {
 }
 
 class CatalogDialogs : public ::testing::Test {
-protected:
+  protected:
     CatalogDialogs() : cwd(dir.Dir()) {
         testing::WriteFile("textures.pv", "Jade\r\n  Gold_Metal\r\n");
         testing::WriteFile("colors.pv", "Red\r\nBlue\r\n");

@@ -1,9 +1,9 @@
 // The main of the Qt tests: one QApplication for the whole run, headless unless told otherwise.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <cstdlib>
-
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // Test discovery runs the program too, without the test environment.
