@@ -48,8 +48,9 @@ std::string Now(const char* format) {
 }
 }  // namespace
 
-// The short date and time forms the desktop program's locale gives by default.
+// The short date and time forms the desktop program's locale gives by default; the time keeps
+// its seconds, as the scene header shows them.
 std::string BatchPlatform::ShortDate() { return Now("%x"); }
-std::string BatchPlatform::ShortTime() { return Now("%H:%M"); }
+std::string BatchPlatform::ShortTime() { return Now("%H:%M:%S"); }
 
 }  // namespace vexlor::cli

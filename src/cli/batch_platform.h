@@ -13,7 +13,7 @@
 namespace vexlor::cli {
 
 class BatchPlatform : public Platform {
-public:
+  public:
     explicit BatchPlatform(std::ostream& messages);
 
     void AnswerPrompt(std::string text) { prompts_.push_back(std::move(text)); }
@@ -34,7 +34,7 @@ public:
     // Every message box text shown.
     const std::vector<std::string>& Messages() const { return messages_; }
 
-private:
+  private:
     std::ostream& out_;
     std::deque<std::string> prompts_;
     std::deque<bool> questions_;
@@ -44,7 +44,7 @@ private:
 
 // A surface that draws nothing, for commands that only write files.
 class NullSurface : public Surface {
-public:
+  public:
     void SetScale(float, float, float, float) override {}
     void Clear() override {}
     void SetColor(int) override {}

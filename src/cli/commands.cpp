@@ -7,6 +7,7 @@ namespace vexlor::cli {
 // Each subcommand's file defines its entry; the list keeps them in the order of the usage text.
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
+        ExportCommand(),
         DrawCommand(),
     };
     return commands;

@@ -16,4 +16,7 @@ struct Command {
 
 const std::vector<Command>& Commands();
 
+// The entries, one per subcommand file.
+Command ExportCommand();
+
 }  // namespace vexlor::cli

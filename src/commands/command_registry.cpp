@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "curves/save_path.h"
+#include "export/camera_block.h"
+#include "export/catalog_dialogs.h"
+#include "export/export_driver.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
 #include "shell/list_commands.h"
@@ -75,6 +79,21 @@ CommandHandler FindCommand(const std::string& name) {
         {"GridCMD", GridCMD},
         {"SnapCMD", SnapCMD},
         {"AutoRedrawIcon", AutoRedrawIcon},
+        // Scene export
+        {"POVCMD", POVCMD},
+        {"PolyrayCMD", PolyrayCMD},
+        {"TextureCMD", TextureCMD},
+        {"ColorsCMD", ColorsCMD},
+        {"CameraCMD", CameraCMD},
+        {"ViewPointCMD", ViewPointCMD},
+        {"CameraOKCMD", CameraOKCMD},
+        {"ViewpointOKCMD", ViewpointOKCMD},
+        {"TextureOKCMD", TextureOKCMD},
+        {"TextureCancelCMD", TextureCancelCMD},
+        {"ColorOK", ColorOK},
+        {"ColorCancel", ColorCancel},
+        // Paths
+        {"SavePathCMD", SavePathCMD},
     };
     auto it = commands.find(name);
     return it == commands.end() ? nullptr : it->second;

@@ -6,6 +6,7 @@
 #include "core/object_list.h"
 #include "core/platform.h"
 #include "core/surface.h"
+#include "export/export_settings.h"
 #include "files/file_state.h"
 #include "shell/session.h"
 #include "shell/startup.h"
@@ -29,6 +30,7 @@ struct App {
     StartupState startup;
     SessionState session;
     XformDialogState xform;
+    ExportSettings exports;
 };
 
 // ObjectText and TextureText show the current record and its texture entry.

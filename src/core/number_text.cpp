@@ -102,6 +102,57 @@ std::string ExpText(float value) {
     return std::string(text.substr(0, e)) + "E" + (exponent < 0 ? "-" : "") + exp;
 }
 
+std::string CoordText(double value) {
+    const float single = static_cast<float>(value);
+    if (single == 0 || !std::isfinite(single)) return "0.0";
+    Decimal d = Decompose(static_cast<double>(single), 7);
+    // The seven-digit decimal as integer digits and fraction digits, then rounded half up to six
+    // decimals on the text itself, so no binary value is rounded twice.
+    std::string integer = "0";
+    std::string fraction;
+    if (d.exponent >= 0) {
+        const size_t integerDigits = static_cast<size_t>(d.exponent) + 1;
+        std::string digits = d.digits;
+        if (digits.size() < integerDigits) digits.append(integerDigits - digits.size(), '0');
+        integer = digits.substr(0, integerDigits);
+        fraction = digits.substr(integerDigits);
+    } else {
+        fraction = std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
+    }
+    constexpr size_t Decimals = 6;
+    if (fraction.size() > Decimals) {
+        const bool up = fraction[Decimals] >= '5';
+        fraction.resize(Decimals);
+        if (up) {
+            std::string all = integer + fraction;
+            size_t i = all.size();
+            while (i > 0 && all[i - 1] == '9') all[--i] = '0';
+            if (i == 0)
+                all.insert(0, "1");
+            else
+                ++all[i - 1];
+            integer = all.substr(0, all.size() - Decimals);
+            fraction = all.substr(all.size() - Decimals);
+        }
+    }
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    const bool zero = integer == "0" && fraction.empty();
+    if (fraction.empty()) fraction = "0";
+    return (d.negative && !zero ? "-" : "") + integer + "." + fraction;
+}
+
+std::string TorusCoeff(double v) {
+    if (v == 0 || !std::isfinite(v)) return "0.000E0";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
+    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+    size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    exponent);
+    return std::string(text.substr(0, e)) + "E" + std::to_string(exponent);
+}
+
 double NumberValue(const std::string& text) {
     size_t i = 0;
     const size_t n = text.size();

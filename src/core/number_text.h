@@ -31,6 +31,15 @@ std::string BlankSeparated(const Vec3& p);
 // The fixed pattern "0.000E-00" of the sweep and extrude files: "1.500E00", "-2.500E-01".
 std::string ExpText(float v);
 
+// The fixed pattern "#####0.0#####" of the scene writers, from the value in single precision:
+// all integer digits, a point, up to six decimals with trailing zeros dropped but one kept
+// ("1.0", "-2.25", "0.333333"). The decimals come from the value's seven-digit text, so a large
+// single shows what NumberText shows ("1234567.0"); a value that rounds to zero has no sign.
+std::string CoordText(double v);
+
+// The pattern "0.000E-##" of the torus coefficients: "-1.000E1", "2.500E-1", "1.000E0".
+std::string TorusCoeff(double v);
+
 // The value of the longest leading decimal number of the text (blanks skipped first), else 0.
 // Accepts a sign, digits, a point and digits, and an exponent letter E or D.
 double NumberValue(const std::string& text);

@@ -1,5 +1,6 @@
 #pragma once
-// Start-up, the New reset and the one-time choice of the ray tracer.
+// Start-up, the New reset and the one-time choice of the ray tracer (kept with the export
+// settings, since it only picks the catalogue files).
 
 #include <cstdint>
 
@@ -12,8 +13,6 @@ inline constexpr const char* RayTracerDialogName = "RayTracerDialog";
 struct StartupState {
     // 0 until the start-up sequence has run once.
     int16_t FirstActivation = 0;
-    // The option buttons of the ray-tracer dialog: POVRayTracer selected, else PolyRayTracer.
-    bool POVRayTracer = true;
 };
 
 // Resets the scene and the settings (the New command and start-up).

@@ -15,13 +15,17 @@
 #include "shell/startup.h"
 #include "view/pointer_input.h"
 #include "view/view_window.h"
+#include "ui/camera_dialog.h"
+#include "ui/color_dialog.h"
 #include "ui/command_table.h"
 #include "ui/form_layout.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_widget.h"
 #include "ui/ray_tracer_dialog.h"
 #include "ui/session_dialog.h"
+#include "ui/texture_dialog.h"
 #include "ui/twips.h"
+#include "ui/viewpoint_dialog.h"
 #include "ui/xform_dialog.h"
 
 namespace vexlor::ui {
@@ -145,6 +149,10 @@ void Form1::BuildDialogs() {
     platform_.RegisterDialog(SessionDialogName, new SessionDialog(app_, run, this));
     platform_.RegisterDialog(XformDialogName, new XformDialog(app_, run, this));
     platform_.RegisterDialog(RayTracerDialogName, new RayTracerDialog(app_, run, this));
+    platform_.RegisterDialog(CameraDialogName, new CameraDialog(app_, this));
+    platform_.RegisterDialog(ViewpointDialogName, new ViewpointDialog(app_, this));
+    platform_.RegisterDialog(TextureDialogName, new TextureDialog(app_, this));
+    platform_.RegisterDialog(ColorDialogName, new ColorDialog(app_, this));
 }
 
 void Form1::LayOut() {

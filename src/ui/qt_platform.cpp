@@ -81,7 +81,11 @@ std::string QtPlatform::ShortDate() {
 }
 
 std::string QtPlatform::ShortTime() {
-    return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
+    // The locale's short time form, with the seconds that the scene header shows.
+    const QLocale locale = QLocale::system();
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (!format.contains('s')) format.replace("mm", "mm:ss");
+    return locale.toString(QTime::currentTime(), format).toStdString();
 }
 
 void QtPlatform::MaximiseWindow() {

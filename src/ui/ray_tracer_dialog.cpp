@@ -16,10 +16,10 @@ RayTracerDialog::RayTracerDialog(App& app, CommandRunner run, QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     pov_ = new QRadioButton("POV", this);
     pov_->setObjectName("POVRayTracer");
-    pov_->setChecked(app.startup.POVRayTracer);
+    pov_->setChecked(app.exports.RayTracerChoice == RayTracer::PovRay);
     auto* polyray = new QRadioButton("POLYRAY", this);
     polyray->setObjectName("PolyRayTracer");
-    polyray->setChecked(!app.startup.POVRayTracer);
+    polyray->setChecked(app.exports.RayTracerChoice != RayTracer::PovRay);
     auto* label = new QLabel("* To change to a different Raytracer, re-run VEXLOR", this);
     label->setObjectName("Label1");
     auto* ok = new QPushButton("OK", this);
@@ -31,7 +31,9 @@ RayTracerDialog::RayTracerDialog(App& app, CommandRunner run, QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(ok, 0, Qt::AlignRight);
 
-    connect(pov_, &QRadioButton::toggled, this, [this](bool on) { app_.startup.POVRayTracer = on; });
+    connect(pov_, &QRadioButton::toggled, this, [this](bool on) {
+        app_.exports.RayTracerChoice = on ? RayTracer::PovRay : RayTracer::Polyray;
+    });
     connect(ok, &QPushButton::clicked, this, [run] { run("SelRayTracerOKCMD"); });
 }
 

@@ -38,13 +38,13 @@ void ExpectStartUpState(const App& app) {
 TEST(StartUp, ResetsMaximisesAndAsksForTheRayTracerOnce) {
     TestApp t;
     t.platform.OnDialog(RayTracerDialogName, [&] {
-        t.app.startup.POVRayTracer = false;
+        t.app.exports.RayTracerChoice = RayTracer::Polyray;
         SelRayTracerOKCMD(t.app);
     });
     StartUp(t.app);
     ExpectStartUpState(t.app);
     EXPECT_TRUE(t.platform.maximised);
-    EXPECT_FALSE(t.app.startup.POVRayTracer);
+    EXPECT_EQ(t.app.exports.RayTracerChoice, RayTracer::Polyray);
     EXPECT_EQ(t.app.startup.FirstActivation, 1);
     StartUp(t.app);  // a second activation does nothing
     EXPECT_EQ(t.platform.shownDialogs.size(), 1u);
@@ -62,14 +62,14 @@ TEST(NewScene, ForgetsTheSceneButKeepsWhatItDoesNotReset) {
     t.app.view.Bezier.MeshLines = 9;
     t.app.form["BezierEditStatus"] = "Bezier Edit ON";
     t.app.view.Bezier.BezSelection = {3, 4};
-    t.app.startup.POVRayTracer = false;
+    t.app.exports.RayTracerChoice = RayTracer::Polyray;
     t.app.points.PointCount = 4;
     NewScene(t.app);
     ExpectStartUpState(t.app);
     EXPECT_EQ(t.app.view.Bezier.MeshLines, 9);
     EXPECT_EQ(t.app.form.Get("MeshLinesText"), " 9");
     EXPECT_TRUE(t.app.view.Bezier.BezSelection.empty());
-    EXPECT_FALSE(t.app.startup.POVRayTracer);
+    EXPECT_EQ(t.app.exports.RayTracerChoice, RayTracer::Polyray);
     EXPECT_EQ(t.app.files.PreviousFile, "/s/previous.cad");
     AppendRecord(t.app, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     EXPECT_EQ(t.app.objects.TextureEntry(1), "") << "a new object has no texture";

@@ -91,7 +91,7 @@ TEST(RayTracerDialogWindow, StartUpAsksOnceAndKeepsTheChoice) {
     form.StartUp();
     EXPECT_EQ(title, "VEXLOR: Select Raytracer");
     EXPECT_EQ(note, "* To change to a different Raytracer, re-run VEXLOR");
-    EXPECT_FALSE(form.State().startup.POVRayTracer);
+    EXPECT_EQ(form.State().exports.RayTracerChoice, RayTracer::Polyray);
     form.StartUp();  // no second dialog: this would block otherwise
 }
 

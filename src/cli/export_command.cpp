@@ -1,0 +1,96 @@
+// vexlor-cli export: a saved geometry file set written as a POV-Ray or Polyray scene, exactly
+// as File > Export writes it when the output name is typed at its prompt.
+
+#include <iostream>
+
+#include "cli/batch_platform.h"
+#include "cli/commands.h"
+#include "core/app.h"
+#include "curves/save_path.h"
+#include "export/export_driver.h"
+#include "files/geometry_files.h"
+
+namespace vexlor::cli {
+
+namespace {
+
+constexpr const char* ExportUsage =
+    "export [--polyray] [--raytracer pov|polyray] [--camera] [--viewpoint] SCENE.cad OUT";
+
+void PrintExportHelp(std::ostream& out) {
+    out << "usage: vexlor-cli " << ExportUsage << "\n"
+        << "\n"
+           "Loads the geometry file set SCENE.cad with its .tex and .wrl files, writes the\n"
+           "transformed points of every path to its .pth file, then writes the scene to OUT.\n"
+           "\n"
+           "  --polyray              write a Polyray scene (default: POV-Ray)\n"
+           "  --raytracer pov|polyray\n"
+           "                         the catalogues to read from the current directory:\n"
+           "                         colors.pv and textures.pv (pov, default) or\n"
+           "                         colors.def and textures.def (polyray)\n"
+           "  --camera               include the camera block with its initial values\n"
+           "  --viewpoint            include the viewpoint block with its initial values\n"
+           "  --help                 show this text\n"
+           "\n"
+           "Messages go to standard error. Exit status: 0 written, 1 the export failed or\n"
+           "wrote nothing, 2 bad arguments.\n";
+}
+
+int BadArguments(const std::string& why) {
+    std::cerr << "vexlor-cli export: " << why << "\n";
+    std::cerr << "usage: vexlor-cli " << ExportUsage << "\n";
+    return 2;
+}
+
+int RunExport(const std::vector<std::string>& args) {
+    SceneFormat format = SceneFormat::Pov;
+    RayTracer rayTracer = RayTracer::PovRay;
+    bool camera = false;
+    bool viewpoint = false;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            PrintExportHelp(std::cout);
+            return 0;
+        } else if (a == "--polyray") {
+            format = SceneFormat::Polyray;
+        } else if (a == "--camera") {
+            camera = true;
+        } else if (a == "--viewpoint") {
+            viewpoint = true;
+        } else if (a == "--raytracer") {
+            if (i + 1 >= args.size()) return BadArguments("--raytracer needs pov or polyray");
+            const std::string& choice = args[++i];
+            if (choice == "pov")
+                rayTracer = RayTracer::PovRay;
+            else if (choice == "polyray")
+                rayTracer = RayTracer::Polyray;
+            else
+                return BadArguments("unknown ray tracer \"" + choice + "\"");
+        } else if (a.size() > 1 && a[0] == '-') {
+            return BadArguments("unknown option \"" + a + "\"");
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.size() != 2) return BadArguments("give the scene file and the output file");
+    if (files[1].empty()) return BadArguments("the output file name is empty");
+
+    BatchPlatform platform(std::cerr);
+    NullSurface surface;
+    App app(platform, surface);
+    app.exports.RayTracerChoice = rayTracer;
+    app.exports.Camera.CameraStatus = camera;
+    app.exports.Viewpoint.ViewpointStatus = viewpoint;
+    if (!LoadGeometrySet(app, files[0])) return 1;
+    SavePathCMD(app);
+    platform.AnswerPrompt(files[1]);
+    return ExportScene(app, format) == ExportResult::Written ? 0 : 1;
+}
+
+}  // namespace
+
+Command ExportCommand() { return {"export", ExportUsage, RunExport}; }
+
+}  // namespace vexlor::cli

@@ -1,0 +1,23 @@
+#pragma once
+// Path > Save (curves as *.PTH): every path object's points, with the object's transform
+// applied, written to a ".pth" point file. The export commands run it first.
+
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "core/vec3.h"
+
+namespace vexlor {
+
+struct App;
+
+// The part of the name before its first "." followed by ".pth".
+std::string PathOutputName(const std::string& pointFile);
+
+// Rotation about X, then Y, then Z (a zero angle is skipped), then scale, then translation.
+Vec3 TransformPathPoint(const Vec3& p, const Transform& radians);
+
+void SavePathCMD(App& app);
+
+}  // namespace vexlor

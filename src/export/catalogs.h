@@ -1,0 +1,25 @@
+#pragma once
+// The texture and colour catalogues: plain text files in the working directory, one name per
+// line, read and never written. The ray tracer chosen at start-up decides which pair is read.
+
+#include <string>
+#include <vector>
+
+namespace vexlor {
+
+enum class RayTracer { PovRay, Polyray };
+
+// "textures.pv" / "textures.def".
+std::string TextureCatalog(RayTracer rayTracer);
+// "colors.pv" / "colors.def".
+std::string ColorCatalog(RayTracer rayTracer);
+
+// The names of a catalogue file in file order; nothing when it does not exist. Names are list
+// items: leading and trailing blanks are not part of an unquoted name.
+std::vector<std::string> ReadCatalog(const std::string& path);
+
+// True when the name is an item of the colour catalogue. The file is read anew at every call,
+// so a catalogue changed while the program runs counts at the next export.
+bool IsCatalogColor(const std::string& name, const std::string& colorCatalog);
+
+}  // namespace vexlor

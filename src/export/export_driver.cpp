@@ -1,0 +1,161 @@
+#include "export/export_driver.h"
+
+#include <cctype>
+#include <set>
+
+#include "core/app.h"
+#include "core/records.h"
+#include "curves/save_path.h"
+#include "export/polyray_writer.h"
+#include "export/pov_writer.h"
+
+namespace vexlor {
+
+namespace {
+
+using ObjectWriter = void (*)(SceneFile&, const std::string&, const std::string&, int, int);
+
+// Where the two formats differ.
+struct FormatRow {
+    const char* title;
+    const char* defaultName;
+    std::vector<std::string> includes;
+    const char* includeKeyword;
+    bool operatorLines;
+    ObjectWriter writer;
+};
+
+const FormatRow& Format(SceneFormat format) {
+    static const FormatRow pov{.title = "Export to POV",
+                               .defaultName = "VEXLOR.OUT",
+                               .includes = {"colors.inc", "textures.inc", "shapes.inc"},
+                               .includeKeyword = "#include ",
+                               .operatorLines = false,
+                               .writer = WritePovObject};
+    static const FormatRow polyray{.title = "Export to Polyray",
+                                   .defaultName = "VEXLOR.PI",
+                                   .includes = {"colors.inc", "texture.inc"},
+                                   .includeKeyword = "include ",
+                                   .operatorLines = true,
+                                   .writer = WritePolyrayObject};
+    return format == SceneFormat::Pov ? pov : polyray;
+}
+
+bool IsOpener(const std::string& t) {
+    return t == "UNION" || t == "DIFFR" || t == "INTRS" || t == "COMPS";
+}
+
+// The kinds both writers write something for. Other records (paths, CSG, POL) leave no trace
+// in the file, so they must not get an operator line nor count as the previous record: a "+"
+// before nothing, or two in a row, would make a Polyray file that does not parse.
+bool IsWrittenKind(const std::string& t) {
+    static const std::set<std::string> kinds = {"PLN", "CYL", "CON", "SPH", "ELI", "TOR",
+                                                "BOX", "HFL", "SWP", "RAW", "BEZ", "LTS"};
+    return kinds.count(t) > 0 || IsGroupMarker(t);
+}
+
+std::string Operator(const std::string& opener) {
+    if (opener == "DIFFR") return "-";
+    if (opener == "INTRS") return "*";
+    return "+";
+}
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void WriteRecords(SceneFile& out, const FormatRow& format, const ObjectList& objects) {
+    ExportState s;
+    for (int i = 1; i <= objects.ObjectCount; ++i) {
+        if (s.PrevType == "ENDF") {
+            s.OuterGroup.clear();
+            s.CsgMode = 0;
+        }
+        const std::string& record = objects.Record(i);
+        const std::string t = Field(SplitRecord(record), 1);
+        if (!IsWrittenKind(t)) continue;
+        if (IsOpener(t) && s.OuterGroup.empty()) {
+            s.OuterGroup = t;
+            s.CsgMode = t == "COMPS" ? 0 : 1;
+        }
+        if (IsOpener(t)) {
+            ++s.ExportDepth;
+            // An unmatched closer leaves the depth negative; such depths never write an operator.
+            if (format.operatorLines && s.ExportDepth >= 0) {
+                const auto depth = static_cast<size_t>(s.ExportDepth);
+                if (depth >= s.GroupOps.size()) s.GroupOps.resize(depth + 1);
+                s.GroupOps[depth] = Operator(t);
+            }
+        } else if (t == "END" || t == "ENDF") {
+            --s.ExportDepth;
+        }
+        if (format.operatorLines && s.ExportDepth >= 1 && !IsGroupMarker(t) &&
+            !IsOpener(s.PrevType))
+            out.Line(s.GroupOps[static_cast<size_t>(s.ExportDepth)]);
+        format.writer(out, record, objects.TextureEntry(i), s.CsgMode, s.ExportDepth);
+        s.PrevType = t;
+    }
+}
+
+std::string WriteFailedMessage(const std::string& name) {
+    return "Could not write " + name +
+           ". Check that the directory exists and can be written. Nothing was exported.";
+}
+
+}  // namespace
+
+std::string SceneText(SceneFormat format, const ObjectList& objects, const std::string& fileName,
+                      const std::string& date, const std::string& time,
+                      const ExportSettings& settings) {
+    const FormatRow& row = Format(format);
+    SceneFile out;
+    out.colorCatalog = ColorCatalog(settings.RayTracerChoice);
+    out.Line("//PROGRAM:   " + UpperCase(fileName) + " GENERATED WITH VEXLOR 2.0b");
+    out.Line("//Created on " + date + " " + time);
+    out.Line("");
+    for (const std::string& include : row.includes)
+        out.Line(std::string(row.includeKeyword) + "\"" + include + "\"");
+    out.Line("");
+    if (format == SceneFormat::Pov)
+        WriteCameraBlock(out, settings.Camera);
+    else
+        WriteViewpointBlock(out, settings.Viewpoint);
+    WriteRecords(out, row, objects);
+    return out.lines.Content();
+}
+
+ExportResult ExportScene(App& app, SceneFormat format) {
+    const FormatRow& row = Format(format);
+    if (app.objects.ObjectCount < 1) {
+        Warn(app.platform, NoObjectsMessage, row.title);
+        app.platform.Beep();
+        return ExportResult::NoObjects;
+    }
+    const std::string name = app.platform.InputBox(ExportPromptMessage, row.title, row.defaultName);
+    if (name.empty()) return ExportResult::Cancelled;
+    const std::string text = SceneText(format, app.objects, name, app.platform.ShortDate(),
+                                       app.platform.ShortTime(), app.exports);
+    // The whole file is written beside its place and then renamed, so a failure leaves no
+    // half-written scene and an existing file of that name as it was.
+    if (!WriteFileAtomically(name, text)) {
+        Warn(app.platform, WriteFailedMessage(name), row.title);
+        return ExportResult::WriteFailed;
+    }
+    return ExportResult::Written;
+}
+
+ExportResult ExportPov(App& app) { return ExportScene(app, SceneFormat::Pov); }
+ExportResult ExportPolyray(App& app) { return ExportScene(app, SceneFormat::Polyray); }
+
+void POVCMD(App& app) {
+    SavePathCMD(app);
+    ExportPov(app);
+}
+
+void PolyrayCMD(App& app) {
+    SavePathCMD(app);
+    ExportPolyray(app);
+}
+
+}  // namespace vexlor

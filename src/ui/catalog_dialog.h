@@ -1,0 +1,44 @@
+#pragma once
+// The common form of TextureDialog and ColorDialog: a combo box of catalogue names, OK and
+// Cancel. OK and a click on a listed name both choose; the logic handlers do the rest.
+
+#include <QDialog>
+
+class QComboBox;
+
+namespace vexlor {
+struct App;
+struct CatalogDialogState;
+}  // namespace vexlor
+
+namespace vexlor::ui {
+
+struct CatalogDialogNames {
+    const char* dialog;
+    const char* caption;
+    const char* combo;
+    const char* ok;
+    const char* cancel;
+};
+
+class CatalogDialog : public QDialog {
+    Q_OBJECT
+  public:
+    using Handler = void (*)(App&);
+    CatalogDialog(App& app, CatalogDialogState& state, const CatalogDialogNames& names, Handler ok,
+                  Handler cancel, QWidget* parent);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Choose();
+
+    App& app_;
+    CatalogDialogState& state_;
+    Handler ok_;
+    QComboBox* combo_;
+    bool listed_ = false;
+};
+
+}  // namespace vexlor::ui

@@ -1,0 +1,12 @@
+#include "ui/color_dialog.h"
+
+#include "core/app.h"
+
+namespace vexlor::ui {
+
+ColorDialog::ColorDialog(App& app, QWidget* parent)
+    : CatalogDialog(app, app.exports.ColorDialog,
+                    {ColorDialogName, "Colors", "ColorCombo", "ColorOK", "ColorCancel"}, ColorOK,
+                    ColorCancel, parent) {}
+
+}  // namespace vexlor::ui

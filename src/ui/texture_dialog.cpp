@@ -1,0 +1,13 @@
+#include "ui/texture_dialog.h"
+
+#include "core/app.h"
+
+namespace vexlor::ui {
+
+TextureDialog::TextureDialog(App& app, QWidget* parent)
+    : CatalogDialog(
+          app, app.exports.TextureDialog,
+          {TextureDialogName, "Textures", "TextureBox", "TextureOKCMD", "TextureCancelCMD"},
+          TextureOKCMD, TextureCancelCMD, parent) {}
+
+}  // namespace vexlor::ui

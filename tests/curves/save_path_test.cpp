@@ -1,0 +1,120 @@
+#include "curves/save_path.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/app.h"
+#include "core/number_text.h"
+#include "files/data_files.h"
+#include "support/test_app.h"
+#include "support/working_directory.h"
+
+namespace vexlor {
+namespace {
+
+using testing::ReadFile;
+using testing::WriteFile;
+
+TEST(PathOutputName, ThePartBeforeTheFirstPointAndPth) {
+    struct Case {
+        const char* source;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"C:\\DATA\\CURVE.DAT", "C:\\DATA\\CURVE.pth"},
+        {"curve", "curve.pth"},
+        {"curve.pth", "curve.pth"},
+        {"a.b.c", "a.pth"},
+        {"C:\\A.B\\C.DAT", "C:\\A.pth"},
+        {"dir/x.dat", "dir/x.pth"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PathOutputName(c.source), c.output) << c.source;
+}
+
+TEST(TransformPathPoint, RotationThenScaleThenTranslation) {
+    Transform t;
+    t.rotation = {0, 0, static_cast<float>(Rad(90))};
+    t.translation = {1, 0, 0};
+    t.scale = {2, 2, 2};
+    const Vec3 p = TransformPathPoint({1, 0, 0}, t);
+    EXPECT_NEAR(p.x, 1, 1e-6);
+    EXPECT_NEAR(p.y, 2, 1e-6);
+    EXPECT_NEAR(p.z, 0, 1e-6);
+
+    // About X first, then about Y: (0, 1, 0) goes to (0, 0, 1), then to (1, 0, 0).
+    t = Transform{};
+    t.rotation = {static_cast<float>(Rad(90)), static_cast<float>(Rad(90)), 0};
+    t.scale = {1, 1, 1};
+    const Vec3 q = TransformPathPoint({0, 1, 0}, t);
+    EXPECT_NEAR(q.x, 1, 1e-6);
+    EXPECT_NEAR(q.y, 0, 1e-6);
+    EXPECT_NEAR(q.z, 0, 1e-6);
+}
+
+class SavePath : public ::testing::Test {
+  protected:
+    SavePath() : cwd(dir.Dir()) {}
+    void Add(const std::string& record) { ASSERT_TRUE(AppendRecord(t.app, record)); }
+
+    testing::TempDir dir;
+    testing::ScopedWorkingDirectory cwd;
+    testing::TestApp t;
+};
+
+TEST_F(SavePath, EveryPathIsWrittenTransformedInZoneLayout) {
+    WriteFile("one.dat", " 1 0 0\r\n 0 1 0\r\n");
+    WriteFile("two.dat", "1,2,3\r\n");
+    Add("PTH one.dat 0.0 0.0 90 1 0 0 2 2 2");
+    Add("SPH 1 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+    Add("PTH two.dat 0.0 0.0 0.0 .5 0 -1 1 1 1");
+    const auto before = t.app.objects;
+    SavePathCMD(t.app);
+    const auto one = ReadPointFile("one.pth");
+    ASSERT_TRUE(one);
+    ASSERT_EQ(one->size(), 2u);
+    EXPECT_NEAR((*one)[0].x, 1, 1e-6);
+    EXPECT_NEAR((*one)[0].y, 2, 1e-6);
+    EXPECT_NEAR((*one)[1].x, -1, 1e-6);
+    EXPECT_NEAR((*one)[1].y, 0, 1e-6);
+    EXPECT_EQ(ReadFile("two.pth"), ZoneLayout(Vec3{1.5f, 2, 2}) + "\r\n");
+    // The sources and the list stay as they were.
+    EXPECT_EQ(ReadFile("two.dat"), "1,2,3\r\n");
+    EXPECT_EQ(t.app.objects.Records, before.Records);
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
+TEST_F(SavePath, AFileThatMapsToItsOwnNameIsReplacedNotTruncated) {
+    WriteFile("loop.pth", " 1 2 3\r\n 4 5 6\r\n");
+    Add("PTH loop.pth 0.0 0.0 0.0 10 0 0 1 1 1");
+    SavePathCMD(t.app);
+    EXPECT_EQ(ReadFile("loop.pth"),
+              ZoneLayout(Vec3{11, 2, 3}) + "\r\n" + ZoneLayout(Vec3{14, 5, 6}) + "\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), {}), 1);
+}
+
+TEST_F(SavePath, AMissingPointFileIsSkippedAndAFailedWriteReportedBeforeTheNextPath) {
+    std::filesystem::create_directory("A.B");
+    WriteFile("A.B/C.DAT", " 1 1 1\r\n");
+    WriteFile("next.dat", " 0 0 0\r\n");
+    // "A.B/C.DAT" maps to "A.pth"; make that name a directory so it cannot be written.
+    std::filesystem::create_directory("A.pth");
+    Add("PTH missing.dat 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+    Add("PTH A.B/C.DAT 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+    Add("PTH next.dat 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+    SavePathCMD(t.app);
+    EXPECT_FALSE(std::filesystem::exists("missing.pth"));
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_NE(t.platform.messages[0].text.find("A.pth"), std::string::npos);
+    EXPECT_EQ(t.platform.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(std::filesystem::is_directory("A.pth"));
+    EXPECT_EQ(ReadFile("next.pth"), ZoneLayout(Vec3{0, 0, 0}) + "\r\n");
+}
+
+TEST_F(SavePath, AnEmptyListDoesNothing) {
+    SavePathCMD(t.app);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Dir()));
+}
+
+}  // namespace
+}  // namespace vexlor

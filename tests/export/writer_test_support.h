@@ -1,0 +1,36 @@
+#pragma once
+// What the writer tests share: a colour catalogue holding "Red", "Blue" and "White", and the
+// lines one call of a writer appends.
+
+#include <string>
+#include <vector>
+
+#include "export/scene_file.h"
+#include "support/test_app.h"
+
+namespace vexlor::testing {
+
+class WriterFixture {
+  public:
+    WriterFixture() { WriteFile(dir.Path("colors.pv"), "Red\r\n   Blue\r\nWhite\r\n"); }
+
+    using Writer = void (*)(SceneFile&, const std::string&, const std::string&, int, int);
+    std::string Write(Writer writer, const std::string& record, const std::string& texture,
+                      int csgMode, int exportDepth) const {
+        SceneFile out;
+        out.colorCatalog = dir.Path("colors.pv");
+        writer(out, record, texture, csgMode, exportDepth);
+        return out.lines.Content();
+    }
+
+    TempDir dir;
+};
+
+// The text of whole lines, each ended by CR LF.
+inline std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+}  // namespace vexlor::testing
