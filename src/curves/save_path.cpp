@@ -1,29 +1,14 @@
 #include "curves/save_path.h"
 
-#include <cmath>
-
 #include "core/app.h"
 #include "core/text_file.h"
 #include "files/data_files.h"
 #include "files/geometry_files.h"
+#include "view/projection.h"
 
 namespace vexlor {
 
 namespace {
-
-// The elementary rotations in single precision; each reads the whole input before writing.
-Vec3 RotateX(const Vec3& p, float a) {
-    const float c = std::cos(a), s = std::sin(a);
-    return {p.x, c * p.y - s * p.z, s * p.y + c * p.z};
-}
-Vec3 RotateY(const Vec3& p, float a) {
-    const float c = std::cos(a), s = std::sin(a);
-    return {c * p.x + s * p.z, p.y, -s * p.x + c * p.z};
-}
-Vec3 RotateZ(const Vec3& p, float a) {
-    const float c = std::cos(a), s = std::sin(a);
-    return {c * p.x - s * p.y, s * p.x + c * p.y, p.z};
-}
 
 std::string WriteFailedMessage(const std::string& output, const std::string& source) {
     return "Could not write " + output + ", the transformed points of the path " + source +
@@ -36,9 +21,9 @@ std::string PathOutputName(const std::string& pointFile) { return BaseName(point
 
 Vec3 TransformPathPoint(const Vec3& p, const Transform& t) {
     Vec3 q = p;
-    if (t.rotation[0] != 0) q = RotateX(q, t.rotation[0]);
-    if (t.rotation[1] != 0) q = RotateY(q, t.rotation[1]);
-    if (t.rotation[2] != 0) q = RotateZ(q, t.rotation[2]);
+    if (t.rotation[0] != 0) q = RotateAboutX(q, t.rotation[0]);
+    if (t.rotation[1] != 0) q = RotateAboutY(q, t.rotation[1]);
+    if (t.rotation[2] != 0) q = RotateAboutZ(q, t.rotation[2]);
     return {q.x * t.scale.x + t.translation.x, q.y * t.scale.y + t.translation.y,
             q.z * t.scale.z + t.translation.z};
 }
