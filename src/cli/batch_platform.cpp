@@ -1,6 +1,5 @@
 #include "cli/batch_platform.h"
 
-#include <ctime>
 #include <ostream>
 
 namespace vexlor::cli {
@@ -37,20 +36,9 @@ void BatchPlatform::ShowDialog(const std::string& name, bool modal) {
     if (modal) unanswered_.push_back("dialog " + name);
 }
 
-namespace {
-std::string Now(const char* format) {
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char buf[64];
-    size_t n = std::strftime(buf, sizeof buf, format, &local);
-    return std::string(buf, n);
-}
-}  // namespace
-
 // The short date and time forms the desktop program's locale gives by default; the time keeps
 // its seconds, as the scene header shows them.
-std::string BatchPlatform::ShortDate() { return Now("%x"); }
-std::string BatchPlatform::ShortTime() { return Now("%H:%M:%S"); }
+std::string BatchPlatform::ShortDate() { return LocalTimeText("%x"); }
+std::string BatchPlatform::ShortTime() { return LocalTimeText("%H:%M:%S"); }
 
 }  // namespace vexlor::cli

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/draw_command.h"
+#include "cli/run_command.h"
 
 namespace vexlor::cli {
 
@@ -9,6 +10,7 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         ExportCommand(),
         DrawCommand(),
+        RunCommand(),
     };
     return commands;
 }

@@ -1,5 +1,7 @@
 #include "core/platform.h"
 
+#include <ctime>
+
 #include "core/number_text.h"
 
 namespace vexlor {
@@ -14,6 +16,14 @@ double PromptNumber(Platform& platform, const std::string& message) {
 
 int16_t PromptInteger(Platform& platform, const std::string& message) {
     return RoundToInt16(PromptNumber(platform, message));
+}
+
+std::string LocalTimeText(const char* pattern) {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buf[64];
+    return std::string(buf, std::strftime(buf, sizeof buf, pattern, &local));
 }
 
 void Warn(Platform& platform, const std::string& text, const std::string& title) {

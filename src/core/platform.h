@@ -47,6 +47,9 @@ double PromptNumber(Platform& platform, const std::string& message);
 // The answer's value as the nearest 16-bit integer, halves to even.
 int16_t PromptInteger(Platform& platform, const std::string& message);
 
+// The local time formatted with an strftime pattern, for platforms without a locale service.
+std::string LocalTimeText(const char* pattern);
+
 // Exclamation message with an OK button, the program's way of refusing a command.
 void Warn(Platform& platform, const std::string& text, const std::string& title);
 

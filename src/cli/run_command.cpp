@@ -1,0 +1,96 @@
+// vexlor-cli run: a scripted session, started as the program starts and driven line by line.
+
+#include "cli/run_command.h"
+
+#include <iostream>
+
+#include "cli/svg_surface.h"
+#include "core/app.h"
+#include "core/text_file.h"
+#include "export/catalogs.h"
+#include "script/script_platform.h"
+#include "script/script_runner.h"
+#include "shell/startup.h"
+
+namespace vexlor::cli {
+
+namespace {
+
+constexpr const char* RunUsage = "run [--raytracer pov|polyray] SCRIPT";
+
+void PrintRunHelp(std::ostream& out) {
+    out << "usage: vexlor-cli " << RunUsage << "\n"
+        << "\n"
+           "Starts VEXLOR without a window, as start-up does, and runs SCRIPT in the current\n"
+           "directory. Blank lines and lines starting with # are ignored. Lines:\n"
+           "\n"
+           "  NAME                      click the control NAME (SphereCMD, XformCMD, GridCMD, ...)\n"
+           "  answer TEXT               the answer to the next prompt (empty: cancel)\n"
+           "  button Yes|No             the answer to the next Yes/No question\n"
+           "  file PATH | file          the choice in the next open-file dialog (alone: cancel)\n"
+           "  dialog NAME C=TEXT ... B  set controls of the next showing of dialog NAME, press B\n"
+           "  set CONTROL VALUE         change a text box, VScroll1, SessionList or a Bezier option\n"
+           "  press left|right X Y [shift]   press the pointer on Picture1 (surface units)\n"
+           "  move X Y                  move the pointer over Picture1\n"
+           "  dump                      print the state\n"
+           "\n"
+           "  --raytracer pov|polyray   the ray tracer chosen at start-up (default pov)\n"
+           "\n"
+           "Messages, beeps and prompts are printed as they happen. Exit status: 0 every line ran\n"
+           "and every answer was used, 1 something was missing or left over, 2 a malformed script\n"
+           "or bad arguments.\n";
+}
+
+int BadArguments(const std::string& why) {
+    std::cerr << "vexlor-cli run: " << why << "\n"
+              << "usage: vexlor-cli " << RunUsage << "\n";
+    return 2;
+}
+
+int RunScriptFile(const std::vector<std::string>& args) {
+    RayTracer rayTracer = RayTracer::PovRay;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            PrintRunHelp(std::cout);
+            return 0;
+        } else if (a == "--raytracer") {
+            if (i + 1 >= args.size()) return BadArguments("--raytracer needs pov or polyray");
+            const std::string& choice = args[++i];
+            if (choice == "pov")
+                rayTracer = RayTracer::PovRay;
+            else if (choice == "polyray")
+                rayTracer = RayTracer::Polyray;
+            else
+                return BadArguments("unknown ray tracer \"" + choice + "\"");
+        } else if (a.size() > 1 && a[0] == '-') {
+            return BadArguments("unknown option \"" + a + "\"");
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.size() != 1) return BadArguments("give one script file");
+    const auto script = ReadWholeFile(files[0]);
+    if (!script) {
+        std::cerr << "vexlor-cli run: cannot read " << files[0] << "\n";
+        return 2;
+    }
+
+    ScriptPlatform platform(std::cout);
+    SvgSurface surface;
+    App app(platform, surface);
+    platform.Attach(app);
+    NewScene(app);
+    app.startup.FirstActivation = 1;
+    app.exports.RayTracerChoice = rayTracer;
+    const ScriptResult result = RunScript(*script, app, platform, std::cout);
+    if (result.status != 0) std::cerr << "vexlor-cli run: " << files[0] << ": " << result.error << "\n";
+    return result.status;
+}
+
+}  // namespace
+
+Command RunCommand() { return {"run", RunUsage, RunScriptFile}; }
+
+}  // namespace vexlor::cli
