@@ -2,8 +2,11 @@
 
 #include <map>
 
+#include "create/csg.h"
+#include "create/primitives.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
+#include "xform/copy_move.h"
 
 namespace vexlor {
 
@@ -18,6 +21,31 @@ CommandHandler FindCommand(const std::string& name) {
         // Open-file dialog
         {"OKCMD", OpenDialogOKCMD},
         {"CancelCMD", OpenDialogCancelCMD},
+        // Primitives
+        {"PlaneXCMD", PlaneXCMD},
+        {"PlaneYCMD", PlaneYCMD},
+        {"PlaneZCMD", PlaneZCMD},
+        {"CylinderCMD", CylinderCMD},
+        {"ConeCMD", ConeCMD},
+        {"SphereCMD", SphereCMD},
+        {"EllipsoidCMD", EllipsoidCMD},
+        {"TorusCMD", TorusCMD},
+        {"BoxCMD", BoxCMD},
+        {"HeightFieldCMD", HeightFieldCMD},
+        {"LightCMD", LightCMD},
+        // CSG groups
+        {"UnionCMD", UnionCMD},
+        {"DifferenceCMD", DifferenceCMD},
+        {"IntersectionCMD", IntersectionCMD},
+        {"CompositeCMD", CompositeCMD},
+        {"CloseCMD", CloseCMD},
+        // Copy/move dialog
+        {"Command1", Command1},
+        {"Command2", Command2},
+        {"Command3", Command3},
+        {"Command4", Command4},
+        {"Command5", Command5},
+        {"RBDel", RBDel},
     };
     auto it = commands.find(name);
     return it == commands.end() ? nullptr : it->second;

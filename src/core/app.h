@@ -6,8 +6,10 @@
 #include "core/object_list.h"
 #include "core/platform.h"
 #include "core/surface.h"
+#include "create/create_state.h"
 #include "files/file_state.h"
 #include "view/view_state.h"
+#include "xform/copy_move_state.h"
 
 namespace vexlor {
 
@@ -21,6 +23,8 @@ struct App {
     FileState files;
     ViewState view;
     FormTexts form;
+    CreateState create;
+    CopyMoveState copyMove;
 };
 
 // ObjectText and TextureText show the current record and its texture entry.
