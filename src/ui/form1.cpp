@@ -8,9 +8,11 @@
 #include "commands/command_registry.h"
 #include "files/open_file_dialog.h"
 #include "ui/command_table.h"
+#include "ui/copy_move_dialog.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_widget.h"
 #include "ui/twips.h"
+#include "xform/copy_move.h"
 
 namespace vexlor::ui {
 
@@ -26,6 +28,7 @@ Form1::Form1(QWidget* parent)
 
     openDialog_ = new OpenDialog(app_, this);
     platform_.RegisterDialog(OpenDialogName, openDialog_);
+    platform_.RegisterDialog(CopyMoveDialogName, new CopyMoveDialog(app_, this));
 
     BuildMenus();
     SyncFromState();
