@@ -6,6 +6,7 @@
 #include "create/primitives.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
+#include "view/view_commands.h"
 #include "xform/copy_move.h"
 
 namespace vexlor {
@@ -21,6 +22,33 @@ CommandHandler FindCommand(const std::string& name) {
         // Open-file dialog
         {"OKCMD", OpenDialogOKCMD},
         {"CancelCMD", OpenDialogCancelCMD},
+        // View window: each menu item and its tool button
+        {"ClearScreenCMD", ClearScreenCMD},
+        {"ClrScrCMD", ClearScreenCMD},
+        {"RedrawCMD", RedrawCMD},
+        {"RedrawIconCMD", RedrawCMD},
+        {"WorldCMD", WorldCMD},
+        {"IsoCMD", IsoCMD},
+        {"IsoIconCMD", IsoCMD},
+        {"YXCMD", YXCMD},
+        {"YXIconCMD", YXCMD},
+        {"YZCMD", YZCMD},
+        {"YZIconCMD", YZCMD},
+        {"ZXCMD", ZXCMD},
+        {"ZXIcomCMD", ZXCMD},
+        {"ZoomInCMD", ZoomInCMD},
+        {"ZoomInIcon", ZoomInCMD},
+        {"ZoomOutCMD", ZoomOutCMD},
+        {"ZoomOutIcon", ZoomOutCMD},
+        {"GridSpaceCMD", GridSpaceCMD},
+        {"LeftIcon", LeftIcon},
+        {"RightIcon", RightIcon},
+        {"UpIcon", UpIcon},
+        {"DownIcon", DownIcon},
+        {"PanValueText", PanValueText},
+        {"GridCMD", GridCMD},
+        {"SnapCMD", SnapCMD},
+        {"AutoRedrawIcon", AutoRedrawIcon},
         // Primitives
         {"PlaneXCMD", PlaneXCMD},
         {"PlaneYCMD", PlaneYCMD},

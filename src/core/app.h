@@ -8,6 +8,7 @@
 #include "core/surface.h"
 #include "create/create_state.h"
 #include "files/file_state.h"
+#include "view/point_list.h"
 #include "view/view_state.h"
 #include "xform/copy_move_state.h"
 
@@ -22,6 +23,7 @@ struct App {
     ObjectList objects;
     FileState files;
     ViewState view;
+    PointList points;
     FormTexts form;
     CreateState create;
     CopyMoveState copyMove;

@@ -108,6 +108,7 @@ bool LoadGeometrySet(App& app, const std::string& f) {
         app.view.WYmax = set->window.WYmax;
         ShowWorldLimits(app);
     }
+    app.surface.Clear();
     RedrawAll(app);
     app.form.Caption = f;
     // An empty file leaves no current object; the scroll bar then rests at its minimum.
@@ -154,6 +155,7 @@ void MergeCMD(App& app) {
         Warn(app.platform,
              "The object list is full: only the first records of " + f + " were merged.",
              "Merge");
+    app.surface.Clear();
     RedrawAll(app);
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// The View menu's commands and the view tool buttons, named after their controls. Each menu
+// item and its tool button run the same handler.
+
+namespace vexlor {
+
+struct App;
+
+void IsoCMD(App& app);
+void YXCMD(App& app);
+void YZCMD(App& app);
+void ZXCMD(App& app);
+void ZoomInCMD(App& app);
+void ZoomOutCMD(App& app);
+void LeftIcon(App& app);
+void RightIcon(App& app);
+void UpIcon(App& app);
+void DownIcon(App& app);
+// PanValueText changed: the pan step is its numeric value.
+void PanValueText(App& app);
+void WorldCMD(App& app);
+void GridCMD(App& app);
+void GridSpaceCMD(App& app);
+void SnapCMD(App& app);
+void ClearScreenCMD(App& app);
+void RedrawCMD(App& app);
+void AutoRedrawIcon(App& app);
+
+inline constexpr const char* GridPrompt = "Enter # of rows and columns ( must be 2 or more )";
+inline constexpr const char* GridPromptTitle = "Grid Definition ";
+
+}  // namespace vexlor
