@@ -88,6 +88,30 @@ TEST(Primitives, EachCommandAsksItsPromptsAndAppendsItsRecordAsTheCurrentObject)
     }
 }
 
+TEST(Primitives, TheNewObjectIsDrawnOnceInTheCurrentColourAndNothingElseIsRedrawn) {
+    struct Case {
+        const char* name;
+        size_t segments;
+    };
+    // Segment counts of each kind's wireframe.
+    const std::vector<Case> counts = {{"PlaneX", 4}, {"Cylinder", 72}, {"Cone", 48}, {"Sphere", 162},
+                                      {"Torus", 312}, {"Box", 12}, {"Light", 3}};
+    for (const Case& count : counts) {
+        SCOPED_TRACE(count.name);
+        const CreationCase* c = nullptr;
+        for (const CreationCase& each : Cases())
+            if (std::string(each.name) == count.name) c = &each;
+        ASSERT_NE(c, nullptr);
+        TestApp t;
+        t.surface.SetColor(Blue);
+        for (const auto& a : c->answers) t.platform.AnswerPrompt(a);
+        c->command(t.app);
+        EXPECT_EQ(t.surface.lines.size(), count.segments);
+        EXPECT_EQ(t.surface.LineCount(Blue), count.segments);
+        EXPECT_EQ(t.surface.clears, 0);
+    }
+}
+
 TEST(Primitives, CancelAtEveryPromptLeavesTheListUnchanged) {
     for (const CreationCase& c : Cases()) {
         for (size_t cancelAt = 0; cancelAt < c.answers.size(); ++cancelAt) {
