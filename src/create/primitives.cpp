@@ -33,7 +33,8 @@ void AddPlane(App& app, const char* axis) {
 
 // Asks the size prompts in order; empty as soon as one is cancelled.
 template <size_t N>
-std::optional<std::array<float, N>> PromptSizes(App& app, const std::array<const char*, N>& messages,
+std::optional<std::array<float, N>> PromptSizes(App& app,
+                                                const std::array<const char*, N>& messages,
                                                 const std::string& defaultText = "") {
     std::array<float, N> values{};
     for (size_t i = 0; i < N; ++i) {
@@ -67,14 +68,16 @@ void CylinderCMD(App& app) {
     if (!CheckRoomForRecord(app)) return;
     auto s = PromptSizes<2>(app, {"Radius", "Length"});
     if (!s) return;
-    AddObject(app, "CYL " + SizeText((*s)[0]) + " " + SizeText((*s)[1]) + " " + IdentityTransformText);
+    AddObject(app,
+              "CYL " + SizeText((*s)[0]) + " " + SizeText((*s)[1]) + " " + IdentityTransformText);
 }
 
 void ConeCMD(App& app) {
     if (!CheckRoomForRecord(app)) return;
     auto s = PromptSizes<2>(app, {"Radius", "Height"});
     if (!s) return;
-    AddObject(app, "CON " + SizeText((*s)[0]) + " " + SizeText((*s)[1]) + " " + IdentityTransformText);
+    AddObject(app,
+              "CON " + SizeText((*s)[0]) + " " + SizeText((*s)[1]) + " " + IdentityTransformText);
 }
 
 void SphereCMD(App& app) {
@@ -100,7 +103,8 @@ void TorusCMD(App& app) {
     // The minor radius is asked first, but the record holds the major radius first.
     auto s = PromptSizes<2>(app, {"Minor Radius", "Major Radius"});
     if (!s) return;
-    AddObject(app, "TOR " + SizeText((*s)[1]) + " " + SizeText((*s)[0]) + " " + IdentityTransformText);
+    AddObject(app,
+              "TOR " + SizeText((*s)[1]) + " " + SizeText((*s)[0]) + " " + IdentityTransformText);
 }
 
 void BoxCMD(App& app) {

@@ -40,7 +40,8 @@ Vec3 RotateAboutAxis(const Vec3& p, char axis, float angle) {
 }
 
 // The numeric value of a reply; empty when the user cancels or answers nothing.
-std::optional<float> Ask(App& app, const char* message, const char* title, const char* defaultText) {
+std::optional<float> Ask(App& app, const char* message, const char* title,
+                         const char* defaultText) {
     const std::string answer = app.platform.InputBox(message, title, defaultText);
     if (answer.empty()) return std::nullopt;
     return static_cast<float>(NumberValue(answer));
@@ -64,7 +65,8 @@ void CopyRotate(App& app, Fields fields, int n, const Vec3& t0, const Vec3& pick
     float angle = 0;
     float copies = 0;
     while (true) {
-        std::optional<float> a = Ask(app, "Enter rotation angle (degrees)", "Copy/Rotate_angle", "30");
+        std::optional<float> a =
+            Ask(app, "Enter rotation angle (degrees)", "Copy/Rotate_angle", "30");
         if (!a) return RedrawAll(app);
         if (std::fabs(*a) < Eps) continue;
         std::optional<float> c = Ask(app, "Enter # of copies (>0)", "Copy/Rotate_copies", "1");
@@ -77,7 +79,8 @@ void CopyRotate(App& app, Fields fields, int n, const Vec3& t0, const Vec3& pick
     const int m = RoundToInt16(std::fabs(copies));
     const size_t rotationField = static_cast<size_t>(n - 8 + AxisIndex(axis));
     for (int i = 1; i <= m; ++i) {
-        const Vec3 r = RotateAboutAxis(d, axis, static_cast<float>(Rad(angle * static_cast<float>(i))));
+        const Vec3 r =
+            RotateAboutAxis(d, axis, static_cast<float>(Rad(angle * static_cast<float>(i))));
         WriteTranslation(fields, n, {r.x + pick.x, r.y + pick.y, r.z + pick.z});
         fields[rotationField] =
             NumberText(static_cast<float>(NumberValue(fields[rotationField])) + angle);

@@ -13,7 +13,8 @@ using testing::TestApp;
 
 std::vector<std::string> Records(const App& app) {
     std::vector<std::string> records;
-    for (int i = 1; i <= app.objects.ObjectCount; ++i) records.push_back(app.objects.Records[static_cast<size_t>(i)]);
+    for (int i = 1; i <= app.objects.ObjectCount; ++i)
+        records.push_back(app.objects.Records[static_cast<size_t>(i)]);
     return records;
 }
 
@@ -26,16 +27,22 @@ struct CsgCase {
 
 TEST(Csg, MarkerSequences) {
     const std::vector<CsgCase> cases = {
-        {"union difference close close", {UnionCMD, DifferenceCMD, CloseCMD, CloseCMD},
-         {"UNION", "DIFFR", "END", "ENDF"}, 0},
+        {"union difference close close",
+         {UnionCMD, DifferenceCMD, CloseCMD, CloseCMD},
+         {"UNION", "DIFFR", "END", "ENDF"},
+         0},
         {"intersection composite", {IntersectionCMD, CompositeCMD}, {"INTRS", "COMPS"}, 2},
         {"empty group", {UnionCMD, CloseCMD}, {"UNION", "ENDF"}, 0},
         {"close without a group", {CloseCMD}, {}, 0},
         {"one close too many", {UnionCMD, CloseCMD, CloseCMD}, {"UNION", "ENDF"}, 0},
-        {"three deep", {UnionCMD, UnionCMD, IntersectionCMD, CloseCMD, CloseCMD, CloseCMD},
-         {"UNION", "UNION", "INTRS", "END", "END", "ENDF"}, 0},
-        {"two groups in a row", {CompositeCMD, CloseCMD, DifferenceCMD, CloseCMD},
-         {"COMPS", "ENDF", "DIFFR", "ENDF"}, 0},
+        {"three deep",
+         {UnionCMD, UnionCMD, IntersectionCMD, CloseCMD, CloseCMD, CloseCMD},
+         {"UNION", "UNION", "INTRS", "END", "END", "ENDF"},
+         0},
+        {"two groups in a row",
+         {CompositeCMD, CloseCMD, DifferenceCMD, CloseCMD},
+         {"COMPS", "ENDF", "DIFFR", "ENDF"},
+         0},
     };
     for (const CsgCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,8 +66,9 @@ TEST(Csg, MembersAreTheObjectsCreatedBetweenTheMarkersAndMarkersLeaveNoCurrentOb
     EXPECT_EQ(t.app.form.Get("ObjectText"), "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     PlaneYCMD(t.app);
     CloseCMD(t.app);
-    EXPECT_EQ(Records(t.app), (std::vector<std::string>{"UNION", "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
-                                                        "PLN Y 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "ENDF"}));
+    EXPECT_EQ(Records(t.app),
+              (std::vector<std::string>{"UNION", "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+                                        "PLN Y 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", "ENDF"}));
     EXPECT_EQ(t.app.objects.CurrentObject, 0);
     EXPECT_EQ(t.app.form.Get("ObjectText"), "");
     EXPECT_EQ(t.app.form.Get("TextureText"), "");
@@ -75,7 +83,8 @@ TEST(Csg, AFullListRefusesMarkersAndKeepsTheDepth) {
     UnionCMD(t.app);
     EXPECT_EQ(t.app.create.GroupDepth, 1);
     EXPECT_EQ(t.app.objects.ObjectCount, MaxObjects);
-    EXPECT_EQ(t.platform.MessageTexts(), (std::vector<std::string>{ListFullMessage, ListFullMessage}));
+    EXPECT_EQ(t.platform.MessageTexts(),
+              (std::vector<std::string>{ListFullMessage, ListFullMessage}));
 }
 
 }  // namespace

@@ -33,33 +33,60 @@ const std::vector<CreationCase>& Cases() {
         {"PlaneX", PlaneXCMD, NoPrompts, {}, "PLN X 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"},
         {"PlaneY", PlaneYCMD, NoPrompts, {}, "PLN Y 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"},
         {"PlaneZ", PlaneZCMD, NoPrompts, {}, "PLN Z 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"},
-        {"Cylinder", CylinderCMD, {{"Radius", "", ""}, {"Length", "", ""}}, {"-2", "3.5"},
+        {"Cylinder",
+         CylinderCMD,
+         {{"Radius", "", ""}, {"Length", "", ""}},
+         {"-2", "3.5"},
          "CYL 2 3.5 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"},
-        {"Cone", ConeCMD, {{"Radius", "", ""}, {"Height", "", ""}}, {"0.5", "2"},
+        {"Cone",
+         ConeCMD,
+         {{"Radius", "", ""}, {"Height", "", ""}},
+         {"0.5", "2"},
          "CON .5 2 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"},
-        {"Sphere", SphereCMD,
-         {{"Radius", "", ""}, {"Xcenter", "", "0.0"}, {"Ycenter", "", "0.0"}, {"Zcenter", "", "0.0"}},
-         {"1", "-1", "0", "2.5"}, "SPH 1 0.0 0.0 0.0 -1 0 2.5 1 1 1"},
-        {"Ellipsoid", EllipsoidCMD, {{"X Radius", "", ""}, {"Y Radius", "", ""}, {"Z Radius", "", ""}},
-         {"1", "-0.25", "3E7"}, "ELI 1 .25 3E+07 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"},
-        {"Torus", TorusCMD, {{"Minor Radius", "", ""}, {"Major Radius", "", ""}}, {"0.25", "1"},
+        {"Sphere",
+         SphereCMD,
+         {{"Radius", "", ""},
+          {"Xcenter", "", "0.0"},
+          {"Ycenter", "", "0.0"},
+          {"Zcenter", "", "0.0"}},
+         {"1", "-1", "0", "2.5"},
+         "SPH 1 0.0 0.0 0.0 -1 0 2.5 1 1 1"},
+        {"Ellipsoid",
+         EllipsoidCMD,
+         {{"X Radius", "", ""}, {"Y Radius", "", ""}, {"Z Radius", "", ""}},
+         {"1", "-0.25", "3E7"},
+         "ELI 1 .25 3E+07 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"},
+        {"Torus",
+         TorusCMD,
+         {{"Minor Radius", "", ""}, {"Major Radius", "", ""}},
+         {"0.25", "1"},
          "TOR 1 .25 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"},
-        {"Box", BoxCMD,
+        {"Box",
+         BoxCMD,
          {{"X Length", "", "1.0"}, {"Y Length", "", "1.0"}, {"Z Length", "", "1.0"}},
-         {"1.0", "1.0", "1.0"}, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"},
-        {"BoxSizes", BoxCMD,
+         {"1.0", "1.0", "1.0"},
+         "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"},
+        {"BoxSizes",
+         BoxCMD,
          {{"X Length", "", "1.0"}, {"Y Length", "", "1.0"}, {"Z Length", "", "1.0"}},
-         {"2", "-.5", "0.1234567891"}, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 2 .5 .1234568"},
-        {"Light", LightCMD, {{"X position", "", ""}, {"Y position", "", ""}, {"Z position", "", ""}},
-         {"10", "20", "-5"}, "LTS 0.0 0.0 0.0 10 20 -5 .25 .25 .25"},
-        {"LightAtOrigin", LightCMD,
+         {"2", "-.5", "0.1234567891"},
+         "BOX 0.0 0.0 0.0 0.0 0.0 0.0 2 .5 .1234568"},
+        {"Light",
+         LightCMD,
          {{"X position", "", ""}, {"Y position", "", ""}, {"Z position", "", ""}},
-         {"0", "abc", " -0.000001"}, "LTS 0.0 0.0 0.0 0 0 -1E-06 .25 .25 .25"},
+         {"10", "20", "-5"},
+         "LTS 0.0 0.0 0.0 10 20 -5 .25 .25 .25"},
+        {"LightAtOrigin",
+         LightCMD,
+         {{"X position", "", ""}, {"Y position", "", ""}, {"Z position", "", ""}},
+         {"0", "abc", " -0.000001"},
+         "LTS 0.0 0.0 0.0 0 0 -1E-06 .25 .25 .25"},
     };
     return cases;
 }
 
-void ExpectPrompts(const std::vector<testing::ShownPrompt>& shown, const std::vector<PromptStep>& expected) {
+void ExpectPrompts(const std::vector<testing::ShownPrompt>& shown,
+                   const std::vector<PromptStep>& expected) {
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(shown[i].message, expected[i].message) << "prompt " << i;
@@ -94,8 +121,9 @@ TEST(Primitives, TheNewObjectIsDrawnOnceInTheCurrentColourAndNothingElseIsRedraw
         size_t segments;
     };
     // Segment counts of each kind's wireframe.
-    const std::vector<Case> counts = {{"PlaneX", 4}, {"Cylinder", 72}, {"Cone", 48}, {"Sphere", 162},
-                                      {"Torus", 312}, {"Box", 12}, {"Light", 3}};
+    const std::vector<Case> counts = {{"PlaneX", 4},   {"Cylinder", 72}, {"Cone", 48},
+                                      {"Sphere", 162}, {"Torus", 312},   {"Box", 12},
+                                      {"Light", 3}};
     for (const Case& count : counts) {
         SCOPED_TRACE(count.name);
         const CreationCase* c = nullptr;
@@ -137,7 +165,8 @@ TEST(Primitives, ASizeOfZeroOrNoNumberAsksTheSamePromptAgain) {
     ConeCMD(t.app);
     std::vector<std::string> messages;
     for (const auto& p : t.platform.shownPrompts) messages.push_back(p.message);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Radius", "Radius", "Radius", "Radius", "Height", "Height"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Radius", "Radius", "Radius", "Radius", "Height",
+                                                  "Height"}));
     EXPECT_EQ(t.app.objects.Records[1], "CON .5 2 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
 }
 
@@ -169,7 +198,8 @@ TEST(Primitives, AFullListIsRefusedBeforeAnyPrompt) {
     for (const CreationCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         TestApp t;
-        for (int i = 0; i < MaxObjects; ++i) AppendRecord(t.app, "PLN Z 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+        for (int i = 0; i < MaxObjects; ++i)
+            AppendRecord(t.app, "PLN Z 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
         c.command(t.app);
         EXPECT_TRUE(t.platform.shownPrompts.empty());
         EXPECT_EQ(t.app.objects.ObjectCount, MaxObjects);
@@ -191,7 +221,8 @@ TEST(HeightField, TheChosenImageIsNamedAndTheGeometryFileStaysCurrent) {
     HeightFieldCMD(t.app);
     EXPECT_EQ(t.app.objects.ObjectCount, 1);
     EXPECT_EQ(t.app.objects.CurrentObject, 1);
-    EXPECT_EQ(t.app.objects.Records[1], "HFL /home/user/images/hills.tga 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+    EXPECT_EQ(t.app.objects.Records[1],
+              "HFL /home/user/images/hills.tga 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     EXPECT_EQ(t.app.files.CurrentFile, "/home/user/scene.cad");
     EXPECT_EQ(t.app.files.Dialog.Pattern, "*.cad");
     EXPECT_TRUE(t.platform.shownPrompts.empty());

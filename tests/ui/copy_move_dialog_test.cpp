@@ -1,10 +1,10 @@
 #include "ui/copy_move_dialog.h"
 
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include "core/app.h"
 #include "support/recording_surface.h"
@@ -22,9 +22,12 @@ struct Button {
 };
 
 const Button Buttons[] = {
-    {"Command1", "Move", "Move"},          {"Command2", "Copy", "Copy"},
-    {"Command3", "Cancel", ""},            {"Command4", "Copy/Rotate", "CopyRotate"},
-    {"Command5", "Copy/Trans", "CopyTranslate"}, {"RBDel", "Delete", "Delete"},
+    {"Command1", "Move", "Move"},
+    {"Command2", "Copy", "Copy"},
+    {"Command3", "Cancel", ""},
+    {"Command4", "Copy/Rotate", "CopyRotate"},
+    {"Command5", "Copy/Trans", "CopyTranslate"},
+    {"RBDel", "Delete", "Delete"},
 };
 
 TEST(CopyMoveDialog, HasItsCaptionTextAndSixButtons) {
@@ -54,7 +57,8 @@ TEST(CopyMoveDialog, EachButtonSetsTheOperationAndEndsTheModalShowing) {
         auto* dialog = new CopyMoveDialog(app);
         platform.RegisterDialog(CopyMoveDialogName, dialog);
         app.copyMove.CopyMoveOp = "unchanged";
-        QTimer::singleShot(0, dialog, [dialog, &b] { dialog->findChild<QPushButton*>(b.name)->click(); });
+        QTimer::singleShot(0, dialog,
+                           [dialog, &b] { dialog->findChild<QPushButton*>(b.name)->click(); });
         platform.ShowDialog(CopyMoveDialogName, true);
         EXPECT_EQ(app.copyMove.CopyMoveOp, b.op);
         EXPECT_FALSE(dialog->isVisible());

@@ -1,8 +1,8 @@
 // The Qt tests need a QApplication before any widget exists.
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -140,7 +140,8 @@ TEST(CopyRotate, ARingOfCopiesAboutThePickPointTurnsEachCopyByTheAngle) {
     const Vec3 r = RotateAboutZ({1, 0, 0}, static_cast<float>(Rad(90.0f)));
     EXPECT_EQ(t.app.objects.Record(2),
               "CON .5 2 0.0 0.0 100 " + NumberText(r.x) + " " + NumberText(r.y) + " 0 1 2 1");
-    for (int i = 2; i <= 4; ++i) EXPECT_EQ(t.app.objects.TextureEntries[static_cast<size_t>(i)], "Tex1");
+    for (int i = 2; i <= 4; ++i)
+        EXPECT_EQ(t.app.objects.TextureEntries[static_cast<size_t>(i)], "Tex1");
     EXPECT_EQ(t.app.objects.CurrentObject, 4);
     EXPECT_EQ(t.app.form.VScroll1, 4);
     EXPECT_EQ(t.app.form.Get("ObjectText"), t.app.objects.Record(4));
@@ -178,8 +179,8 @@ TEST(CopyRotate, AZeroAngleIsAskedAgainAndACountBelowOneGoesBackToTheAngle) {
     Press(t, Command4);
     t.platform.AnswerPrompts({"0", "abc", "-90", "0.5", "90", "-1.6"});
     CopyMoveAt(t.app, {0, 0, 0}, 'Z');
-    ExpectPrompts(t, {AnglePrompt, AnglePrompt, AnglePrompt, RingCountPrompt, AnglePrompt,
-                      RingCountPrompt});
+    ExpectPrompts(
+        t, {AnglePrompt, AnglePrompt, AnglePrompt, RingCountPrompt, AnglePrompt, RingCountPrompt});
     // A negative count is used by its magnitude: 1.6 gives 2 copies, at 90 and 180 degrees.
     ASSERT_EQ(t.app.objects.ObjectCount, 3);
     ExpectRecordNear("SPH 1 0.0 0.0 90 0 2 0 1 1 1", t.app.objects.Record(2));
@@ -210,8 +211,9 @@ TEST(CopyTranslate, ACountBelowOneAsksTheCountAgain) {
     CopyMoveAt(t.app, {0, 0, 0}, 'Z');
     ExpectPrompts(t, {DxPrompt, DyPrompt, DzPrompt, RowCountPrompt, RowCountPrompt, RowCountPrompt,
                       RowCountPrompt});
-    EXPECT_EQ(Records(t.app), (std::vector<std::string>{"LTS 0.0 0.0 0.0 1 1 1 .25 .25 .25",
-                                                        "LTS 0.0 0.0 0.0 1.5 1.5 1.5 .25 .25 .25"}));
+    EXPECT_EQ(Records(t.app),
+              (std::vector<std::string>{"LTS 0.0 0.0 0.0 1 1 1 .25 .25 .25",
+                                        "LTS 0.0 0.0 0.0 1.5 1.5 1.5 .25 .25 .25"}));
 }
 
 TEST(CopyMove, CancelAtEveryPromptLeavesTheListUnchanged) {
