@@ -1,10 +1,10 @@
-// The Qt tests need a QApplication before any widget exists.
-
-#include <gtest/gtest.h>
+// The Qt tests run inside one QApplication on the offscreen platform.
 
 #include <QApplication>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
