@@ -7,6 +7,7 @@
 #include "commands/command_registry.h"
 #include "core/app.h"
 #include "core/number_text.h"
+#include "core/pattern_text.h"
 #include "core/records.h"
 #include "view/draw_object.h"
 #include "view/projection.h"
@@ -159,7 +160,38 @@ void Operate(App& app, const Vec3& pick, char axis) {
     }
 }
 
+// The pointer's spot in the view plane, snapped to the grid when snap is on; a coordinate below
+// Eps becomes exactly 0. The pointer read-out shows it.
+WorldPoint PointerPosition(App& app, float x, float y) {
+    ViewState& view = app.view;
+    const int16_t ix = RoundToInt16(x);
+    const int16_t iy = RoundToInt16(y);
+    CurrentPlane(view);
+    WorldPoint w = ScreenToWorld(view, ix, iy);
+    if (view.SnapOn == 1) {
+        const GridDef& g = view.CurrentGrid;
+        // std::nearbyint rounds halves to the even neighbour.
+        w.wx = g.UStart + std::nearbyint((w.wx - g.UStart) / g.UStep) * g.UStep;
+        w.wy = g.VStart + std::nearbyint((w.wy - g.VStart) / g.VStep) * g.VStep;
+    }
+    if (std::fabs(w.wx) < Eps) w.wx = 0;
+    if (std::fabs(w.wy) < Eps) w.wy = 0;
+    app.form["PointWXText"] = PatternText(w.wx, PickReadOutPattern);
+    app.form["PointWYText"] = PatternText(w.wy, PickReadOutPattern);
+    return w;
+}
+
 }  // namespace
+
+void CopyMoveAtPointer(App& app, float x, float y) {
+    const WorldPoint w = PointerPosition(app, x, y);
+    // The pointer's horizontal and vertical directions become the two model axes across the
+    // viewing axis; the one along it is 0.
+    const std::string plane = app.view.CurrentGrid.Plane;
+    if (plane == "x") return CopyMoveAt(app, {0, w.wy, w.wx}, 'X');
+    if (plane == "y") return CopyMoveAt(app, {w.wx, 0, w.wy}, 'Y');
+    CopyMoveAt(app, {w.wx, w.wy, 0}, 'Z');
+}
 
 void CopyMoveAt(App& app, const Vec3& pick, char axis) {
     Operate(app, pick, axis);

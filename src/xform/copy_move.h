@@ -10,8 +10,12 @@ namespace vexlor {
 struct App;
 
 inline constexpr const char* CopyMoveDialogName = "CopyMoveDialog";
+// How PointWXText and PointWYText show the pick point.
+inline constexpr const char* PickReadOutPattern = "#####0.0#";
 
 // The pointer dispatch calls this for the right button, with the position in surface units.
+// The pick point is the pointer's spot in the view plane (snapped when snap is on); the
+// read-out shows it even when there is nothing to copy or move.
 void CopyMoveAtPointer(App& app, float x, float y);
 
 // Steps after the pick: P is the pick point in model space, axis the viewing axis 'X', 'Y' or
