@@ -50,7 +50,8 @@ std::string PatternText(double v, const std::string& pattern) {
 
     // The shortest text that reads back as v is exact enough to round from.
     char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::fixed);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::fixed);
     std::string text(buffer, result.ptr);
     const size_t dot = text.find('.');
     std::string integer = text.substr(0, dot);
@@ -68,7 +69,8 @@ std::string PatternText(double v, const std::string& pattern) {
 
     while (fraction.size() > shape.minDecimals && fraction.back() == '0') fraction.pop_back();
     while (!integer.empty() && integer.front() == '0') integer.erase(integer.begin());
-    if (integer.size() < shape.minInteger) integer.insert(0, shape.minInteger - integer.size(), '0');
+    if (integer.size() < shape.minInteger)
+        integer.insert(0, shape.minInteger - integer.size(), '0');
 
     const bool zero = integer.find_first_not_of('0') == std::string::npos &&
                       fraction.find_first_not_of('0') == std::string::npos;

@@ -12,6 +12,8 @@
 #include "ui/open_dialog.h"
 #include "ui/picture_widget.h"
 #include "ui/twips.h"
+#include "ui/view_controls.h"
+#include "view/view_window.h"
 #include "xform/copy_move.h"
 
 namespace vexlor::ui {
@@ -31,6 +33,10 @@ Form1::Form1(QWidget* parent)
     platform_.RegisterDialog(CopyMoveDialogName, new CopyMoveDialog(app_, this));
 
     BuildMenus();
+    BuildViewControls(central, *this);
+    picture_->SetRepaintRequest([this] { Picture1Repaint(app_); });
+    // The view's start-up state, until the whole reset runs here.
+    ResetView(app_);
     SyncFromState();
 }
 
@@ -62,6 +68,13 @@ void Form1::RunCommand(const std::string& name) {
         app_.platform.MessageBox("Not available yet", "", MessageButtons::Ok, MessageIcon::None);
     }
     SyncFromState();
+}
+
+void Form1::RunTextChange(const std::string& name) {
+    if (CommandHandler handler = FindCommand(name)) {
+        handler(app_);
+        SyncFromState();
+    }
 }
 
 void Form1::SyncFromState() {

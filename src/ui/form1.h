@@ -25,6 +25,8 @@ public:
     PictureWidget* Picture() { return picture_; }
     // Runs the command of control `name` on the program state and shows its outcome.
     void RunCommand(const std::string& name);
+    // A text box's text changed: runs the command bound to it, when there is one.
+    void RunTextChange(const std::string& name);
     // Copies the captions and texts of the program state into the widgets.
     void SyncFromState();
 

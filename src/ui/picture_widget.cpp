@@ -3,66 +3,63 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "ui/palette.h"
 #include "ui/twips.h"
 
 namespace vexlor::ui {
 
-PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
+PictureWidget::PictureWidget(QWidget* parent)
+    : QWidget(parent), image_(QSize(Twips(6600), Twips(6600))) {
     setObjectName("Picture1");
     setAttribute(Qt::WA_OpaquePaintEvent);
-    image_ = QImage(sizeHint(), QImage::Format_RGB32);
-    image_.fill(Qt::white);
 }
 
 QSize PictureWidget::sizeHint() const { return QSize(Twips(6600), Twips(6600)); }
 
-void PictureWidget::SetScale(float left, float top, float right, float bottom) {
-    left_ = left;
-    top_ = top;
-    right_ = right;
-    bottom_ = bottom;
+void PictureWidget::Changed() {
+    // The paint event under way, or the one already asked for, shows it.
+    if (inRepaintRequest_ || ownUpdatePending_) return;
+    ownUpdatePending_ = true;
+    update();
 }
 
-QPointF PictureWidget::ToPixels(float x, float y) const {
-    const double w = image_.width(), h = image_.height();
-    return QPointF((x - left_) / (right_ - left_) * w, (y - top_) / (bottom_ - top_) * h);
+void PictureWidget::SetScale(float left, float top, float right, float bottom) {
+    image_.SetScale(left, top, right, bottom);
 }
 
 void PictureWidget::Clear() {
-    image_.fill(Qt::white);
-    update();
+    image_.Clear();
+    Changed();
 }
 
-void PictureWidget::SetColor(int paletteIndex) { color_ = paletteIndex; }
+void PictureWidget::SetColor(int paletteIndex) { image_.SetColor(paletteIndex); }
 
 void PictureWidget::Line(float x1, float y1, float x2, float y2) {
-    QPainter p(&image_);
-    p.setPen(PaletteColor(color_));
-    p.drawLine(ToPixels(x1, y1), ToPixels(x2, y2));
-    update();
+    image_.Line(x1, y1, x2, y2);
+    Changed();
 }
 
 void PictureWidget::Circle(float x, float y, float radius) {
-    QPainter p(&image_);
-    p.setPen(PaletteColor(color_));
-    QPointF centre = ToPixels(x, y);
-    const double rx = radius / (right_ - left_) * image_.width();
-    const double ry = radius / (bottom_ - top_) * image_.height();
-    p.drawEllipse(centre, std::abs(rx), std::abs(ry));
-    update();
+    image_.Circle(x, y, radius);
+    Changed();
 }
 
+void PictureWidget::SetAutoRedraw(bool on) { image_.SetAutoRedraw(on); }
+
 void PictureWidget::paintEvent(QPaintEvent*) {
+    // Without the persistent image the program answers the window system's request by drawing
+    // the scene again, as it would onto a screen that had lost it.
+    if (!ownUpdatePending_ && !image_.AutoRedraw() && repaintRequest_ && !inRepaintRequest_) {
+        inRepaintRequest_ = true;
+        repaintRequest_();
+        inRepaintRequest_ = false;
+    }
+    ownUpdatePending_ = false;
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    p.drawImage(0, 0, image_.Image());
 }
 
 void PictureWidget::resizeEvent(QResizeEvent* event) {
-    if (event->size() == image_.size()) return;
-    QImage resized(event->size(), QImage::Format_RGB32);
-    resized.fill(Qt::white);
-    image_ = resized;
+    image_.Resize(event->size());
     QWidget::resizeEvent(event);
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 // Picture1: the square white drawing surface. Everything is drawn into an off-screen image in
-// the user scale; painting the widget only shows that image.
+// the user scale; painting the widget only shows that image, so it never flickers and a repaint
+// never draws anything that asks for another repaint.
 
-#include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "core/surface.h"
+#include "ui/image_surface.h"
 
 namespace vexlor::ui {
 
 class PictureWidget : public QWidget, public Surface {
     Q_OBJECT
-public:
+  public:
     explicit PictureWidget(QWidget* parent = nullptr);
 
     void SetScale(float left, float top, float right, float bottom) override;
@@ -19,25 +21,28 @@ public:
     void SetColor(int paletteIndex) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void Circle(float x, float y, float radius) override;
-    void SetAutoRedraw(bool on) override { autoRedraw_ = on; }
-    bool AutoRedraw() const { return autoRedraw_; }
+    void SetAutoRedraw(bool on) override;
+    bool AutoRedraw() const { return image_.AutoRedraw(); }
 
-    const QImage& Image() const { return image_; }
+    // Run when the window system asks for the picture while the persistent image is off.
+    void SetRepaintRequest(std::function<void()> request) { repaintRequest_ = std::move(request); }
+
+    const QImage& Image() { return image_.Image(); }
     QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return width; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    QPointF ToPixels(float x, float y) const;
+  private:
+    void Changed();
 
-    QImage image_;
-    float left_ = 0, top_ = 0, right_ = 10000, bottom_ = 10000;
-    int color_ = 0;
-    bool autoRedraw_ = false;
+    ImageSurface image_;
+    std::function<void()> repaintRequest_;
+    // Set while an update of our own is on its way, so its paint event is not taken for one the
+    // window system asked for.
+    bool ownUpdatePending_ = false;
+    bool inRepaintRequest_ = false;
 };
 
 }  // namespace vexlor::ui

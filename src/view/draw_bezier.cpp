@@ -29,7 +29,8 @@ Vec4 Powers(float t) { return {t * t * t, t * t, t, 1}; }
 
 }  // namespace
 
-void DrawBezierSurface(const Pen& pen, const Mat4& gx, const Mat4& gy, const Mat4& gz, float du, float dv) {
+void DrawBezierSurface(const Pen& pen, const Mat4& gx, const Mat4& gy, const Mat4& gz, float du,
+                       float dv) {
     // du and dv are equal in every call: the mesh is square.
     const int n = std::min(MeshPointsFor(du), MeshPointsFor(dv));
     const Mat4 qx = MatMul4(MatMul4(BezierBasis, gx), BezierBasis);

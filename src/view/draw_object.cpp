@@ -17,7 +17,9 @@ Vec3 Rotate(Vec3 p, const Transform& t) {
     return p;
 }
 
-float FieldValue(const Fields& fields, int i) { return static_cast<float>(NumberValue(Field(fields, i))); }
+float FieldValue(const Fields& fields, int i) {
+    return static_cast<float>(NumberValue(Field(fields, i)));
+}
 
 using DrawRoutine = DrawOutcome (*)(const Pen&, const Fields&, const Transform&);
 constexpr DrawOutcome Drawn = DrawOutcome::Drawn;
@@ -25,43 +27,57 @@ constexpr DrawOutcome Drawn = DrawOutcome::Drawn;
 // Type code -> its drawing. Codes missing here (group markers, CSG) draw nothing.
 const std::map<std::string, DrawRoutine>& DrawRoutines() {
     static const std::map<std::string, DrawRoutine> routines = {
-        {"BOX", [](const Pen& p, const Fields&, const Transform& t) { return DrawBox(p, t), Drawn; }},
-        {"CON", [](const Pen& p, const Fields& f, const Transform& t) {
+        {"BOX",
+         [](const Pen& p, const Fields&, const Transform& t) { return DrawBox(p, t), Drawn; }},
+        {"CON",
+         [](const Pen& p, const Fields& f, const Transform& t) {
              return DrawCone(p, FieldValue(f, 2), FieldValue(f, 3), t), Drawn;
          }},
-        {"CYL", [](const Pen& p, const Fields& f, const Transform& t) {
+        {"CYL",
+         [](const Pen& p, const Fields& f, const Transform& t) {
              return DrawCylinder(p, FieldValue(f, 2), FieldValue(f, 3), t), Drawn;
          }},
-        {"ELI", [](const Pen& p, const Fields& f, const Transform& t) {
-             return DrawEllipsoid(p, FieldValue(f, 2), FieldValue(f, 3), FieldValue(f, 4), t), Drawn;
+        {"ELI",
+         [](const Pen& p, const Fields& f, const Transform& t) {
+             return DrawEllipsoid(p, FieldValue(f, 2), FieldValue(f, 3), FieldValue(f, 4), t),
+                    Drawn;
          }},
-        {"SPH", [](const Pen& p, const Fields& f, const Transform& t) { return DrawSphere(p, FieldValue(f, 2), t), Drawn; }},
-        {"TOR", [](const Pen& p, const Fields& f, const Transform& t) {
+        {"SPH", [](const Pen& p, const Fields& f,
+                   const Transform& t) { return DrawSphere(p, FieldValue(f, 2), t), Drawn; }},
+        {"TOR",
+         [](const Pen& p, const Fields& f, const Transform& t) {
              return DrawTorus(p, FieldValue(f, 2), FieldValue(f, 3), t), Drawn;
          }},
-        {"PLN", [](const Pen& p, const Fields& f, const Transform& t) { return DrawPlane(p, Field(f, 2), t), Drawn; }},
-        {"HFL", [](const Pen& p, const Fields&, const Transform& t) { return DrawHeightField(p, t), Drawn; }},
-        {"LTS", [](const Pen& p, const Fields&, const Transform& t) { return DrawLight(p, t), Drawn; }},
-        {"POL", [](const Pen& p, const Fields& f, const Transform& t) {
+        {"PLN", [](const Pen& p, const Fields& f,
+                   const Transform& t) { return DrawPlane(p, Field(f, 2), t), Drawn; }},
+        {"HFL", [](const Pen& p, const Fields&,
+                   const Transform& t) { return DrawHeightField(p, t), Drawn; }},
+        {"LTS",
+         [](const Pen& p, const Fields&, const Transform& t) { return DrawLight(p, t), Drawn; }},
+        {"POL",
+         [](const Pen& p, const Fields& f, const Transform& t) {
              const Triangle corners = {Vec3{FieldValue(f, 2), FieldValue(f, 3), 0},
                                        Vec3{FieldValue(f, 4), FieldValue(f, 5), 0},
                                        Vec3{FieldValue(f, 6), FieldValue(f, 7), 0}};
              return DrawPolygon(p, corners, t), Drawn;
          }},
         // The data files are read at every drawing; one that cannot be read skips the object.
-        {"SWP", [](const Pen& p, const Fields& f, const Transform& t) {
+        {"SWP",
+         [](const Pen& p, const Fields& f, const Transform& t) {
              if (Field(f, 2).empty()) return Drawn;
              auto triangles = ReadTriangleFile(Field(f, 2));
              if (!triangles) return DrawOutcome::MissingFile;
              return DrawTriangleMesh(p, *triangles, t), Drawn;
          }},
-        {"PTH", [](const Pen& p, const Fields& f, const Transform& t) {
+        {"PTH",
+         [](const Pen& p, const Fields& f, const Transform& t) {
              if (Field(f, 2).empty()) return Drawn;
              auto points = ReadPointFile(Field(f, 2));
              if (!points) return DrawOutcome::MissingFile;
              return DrawPathFile(p, *points, t), Drawn;
          }},
-        {"BEZ", [](const Pen& p, const Fields& f, const Transform&) { return DrawBezierFile(p, Field(f, 2)); }},
+        {"BEZ", [](const Pen& p, const Fields& f,
+                   const Transform&) { return DrawBezierFile(p, Field(f, 2)); }},
     };
     return routines;
 }
@@ -76,7 +92,8 @@ Vec3 ApplySRT(const Vec3& p, const Transform& t) {
 
 Vec3 ApplyRST(const Vec3& p, const Transform& t) {
     const Vec3 r = Rotate(p, t);
-    return {r.x * t.scale.x + t.translation.x, r.y * t.scale.y + t.translation.y, r.z * t.scale.z + t.translation.z};
+    return {r.x * t.scale.x + t.translation.x, r.y * t.scale.y + t.translation.y,
+            r.z * t.scale.z + t.translation.z};
 }
 
 std::vector<float> AngleLoop(float fromDeg, float toDeg, float stepDeg) {

@@ -62,6 +62,7 @@ DrawOutcome DrawBezierFile(const Pen& pen, const std::string& name);
 extern const Mat4 BezierBasis;
 // The surface of one patch evaluated at N x N parameter points, N - 1 = 1 / du (at most 14
 // points a side), drawn in colour 9; the colour is 0 afterwards.
-void DrawBezierSurface(const Pen& pen, const Mat4& gx, const Mat4& gy, const Mat4& gz, float du, float dv);
+void DrawBezierSurface(const Pen& pen, const Mat4& gx, const Mat4& gy, const Mat4& gz, float du,
+                       float dv);
 
 }  // namespace vexlor

@@ -19,7 +19,8 @@ void Polyline(const Pen& pen, const std::vector<Vec3>& points) {
 // A lattice of points over two angle loops, drawn as polylines along the inner loop for every
 // outer value, then along the outer loop for every inner value.
 template <typename PointAt>
-void DrawLattice(const Pen& pen, const std::vector<float>& outer, const std::vector<float>& inner, PointAt at) {
+void DrawLattice(const Pen& pen, const std::vector<float>& outer, const std::vector<float>& inner,
+                 PointAt at) {
     std::vector<Vec3> line;
     for (float e : outer) {
         line.clear();
@@ -36,7 +37,7 @@ void DrawLattice(const Pen& pen, const std::vector<float>& outer, const std::vec
 }  // namespace
 
 void DrawBox(const Pen& pen, const Transform& t) {
-    static const Vec3 corners[8] = {{-1, 1, -1}, {1, 1, -1}, {1, 1, 1},   {-1, 1, 1},
+    static const Vec3 corners[8] = {{-1, 1, -1},  {1, 1, -1},  {1, 1, 1},  {-1, 1, 1},
                                     {-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}};
     static const int edges[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
                                      {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
@@ -123,7 +124,8 @@ void DrawLight(const Pen& pen, const Transform& t) {
     // A light is never rotated.
     Transform unrotated = t;
     unrotated.rotation = {0, 0, 0};
-    const Vec3 ends[3][2] = {{{1, 0, 0}, {-1, 0, 0}}, {{0, 1, 0}, {0, -1, 0}}, {{0, 0, 1}, {0, 0, -1}}};
+    const Vec3 ends[3][2] = {
+        {{1, 0, 0}, {-1, 0, 0}}, {{0, 1, 0}, {0, -1, 0}}, {{0, 0, 1}, {0, 0, -1}}};
     for (const auto& e : ends) pen.Line(ApplyRST(e[0], unrotated), ApplyRST(e[1], unrotated));
 }
 

@@ -23,8 +23,8 @@ ViewCoefficients ViewCoefficientsFor(float a, float b, float c) {
     const float ca = Cos(a), sa = Sin(a);
     const float cb = Cos(b), sb = Sin(b);
     const float cc = Cos(c), sc = Sin(c);
-    return {cb * cc,      cb * sc, sb,      ca * sc, sa * sb * cc, ca * cc,     sa * sb * sc,
-            sa * cb,      sa * sc, ca * sb * cc, sa * cc, ca * sb * sc, ca * cb};
+    return {cb * cc, cb * sc, sb,           ca * sc, sa * sb * cc, ca * cc, sa * sb * sc,
+            sa * cb, sa * sc, ca * sb * cc, sa * cc, ca * sb * sc, ca * cb};
 }
 
 void SetViewAngles(ViewState& view, float a, float b, float c) {
@@ -62,8 +62,10 @@ int SetViewport(ViewState& view, Surface& surface, int16_t x1, int16_t y1, int16
 }
 
 ScreenPoint WorldToScreen(const ViewState& v, const Vec3& q) {
-    const double sx = (double{v.WXmin} - q.x) * (v.VX2 - v.VX1) / (double{v.WXmin} - v.WXmax) + v.VX1 + 0.5;
-    const double sy = (double{v.WYmax} - q.y) * (v.VY2 - v.VY1) / (double{v.WYmax} - v.WYmin) + v.VY1 + 0.5;
+    const double sx =
+        (double{v.WXmin} - q.x) * (v.VX2 - v.VX1) / (double{v.WXmin} - v.WXmax) + v.VX1 + 0.5;
+    const double sy =
+        (double{v.WYmax} - q.y) * (v.VY2 - v.VY1) / (double{v.WYmax} - v.WYmin) + v.VY1 + 0.5;
     return {static_cast<float>(sx), static_cast<float>(sy)};
 }
 
@@ -80,8 +82,12 @@ ScreenPoint ProjectPoint(const ViewState& view, const Vec3& p) {
 }
 
 WorldPoint ScreenToWorld(const ViewState& v, int16_t ix, int16_t iy) {
-    const float wx = static_cast<float>(v.VX1 - ix) * (v.WXmin - v.WXmax) / static_cast<float>(v.VX2 - v.VX1) + v.WXmin;
-    const float wy = static_cast<float>(v.VY1 - iy) * (v.WYmax - v.WYmin) / static_cast<float>(v.VY2 - v.VY1) + v.WYmax;
+    const float wx =
+        static_cast<float>(v.VX1 - ix) * (v.WXmin - v.WXmax) / static_cast<float>(v.VX2 - v.VX1) +
+        v.WXmin;
+    const float wy =
+        static_cast<float>(v.VY1 - iy) * (v.WYmax - v.WYmin) / static_cast<float>(v.VY2 - v.VY1) +
+        v.WYmax;
     return {wx, wy};
 }
 
@@ -111,7 +117,9 @@ Vec3 RotateAboutZ(const Vec3& p, float angle) {
     return {c * p.x - s * p.y, s * p.x + c * p.y, p.z};
 }
 
-Vec3 OffsetPoint(const Vec3& p, float dx, float dy, float dz) { return {p.x + dx, p.y + dy, p.z + dz}; }
+Vec3 OffsetPoint(const Vec3& p, float dx, float dy, float dz) {
+    return {p.x + dx, p.y + dy, p.z + dz};
+}
 
 Mat4 MatMul4(const Mat4& a, const Mat4& b) {
     Mat4 c{};

@@ -16,7 +16,9 @@ void Zoom(App& app, bool in) {
     const double factor = NumberValue(app.form.Get("ZoomFactor"));
     if (factor == 0) return;
     ViewState& v = app.view;
-    auto scaled = [&](float limit) { return static_cast<float>(in ? limit / factor : limit * factor); };
+    auto scaled = [&](float limit) {
+        return static_cast<float>(in ? limit / factor : limit * factor);
+    };
     // A zoom that would collapse the window is refused by SetWindow and leaves it as it was.
     SetWindow(v, scaled(v.WXmin), scaled(v.WYmin), scaled(v.WXmax), scaled(v.WYmax));
     DeriveGrid(v);
@@ -50,11 +52,14 @@ void RightIcon(App& app) { Pan(app, app.view.PanStep, 0); }
 void UpIcon(App& app) { Pan(app, 0, app.view.PanStep); }
 void DownIcon(App& app) { Pan(app, 0, -app.view.PanStep); }
 
-void PanValueText(App& app) { app.view.PanStep = static_cast<float>(NumberValue(app.form.Get("PanValueText"))); }
+void PanValueText(App& app) {
+    app.view.PanStep = static_cast<float>(NumberValue(app.form.Get("PanValueText")));
+}
 
 void WorldCMD(App& app) {
     ViewState& v = app.view;
-    static const std::array<const char*, 4> prompts = {"World Xmin", "World Ymin", "World Xmax", "World Ymax"};
+    static const std::array<const char*, 4> prompts = {"World Xmin", "World Ymin", "World Xmax",
+                                                       "World Ymax"};
     std::array<float, 4> limits = {v.WXmin, v.WYmin, v.WXmax, v.WYmax};
     for (bool retry = false;; retry = true) {
         bool anyAnswer = false;
@@ -95,8 +100,8 @@ void GridCMD(App& app) {
 void GridSpaceCMD(App& app) {
     double value = 0;
     do {
-        const std::string answer =
-            app.platform.InputBox(GridPrompt, GridPromptTitle, SignedNumberText(app.view.GridDivisions));
+        const std::string answer = app.platform.InputBox(GridPrompt, GridPromptTitle,
+                                                         SignedNumberText(app.view.GridDivisions));
         if (answer.empty()) return;
         value = NumberValue(answer);
     } while (value < 2);

@@ -28,9 +28,9 @@ struct GridDef {
 
 // How Bezier patch objects are drawn, and the control points the editor has selected.
 struct BezierDisplay {
-    bool MeshStatus = false;         // the evaluated surface mesh
-    bool ControlGridStatus = true;   // the control net and the selection markers
-    int16_t MeshLines = 4;           // mesh lines per patch side, 3 to 13
+    bool MeshStatus = false;        // the evaluated surface mesh
+    bool ControlGridStatus = true;  // the control net and the selection markers
+    int16_t MeshLines = 4;          // mesh lines per patch side, 3 to 13
     // Indices into the current object's data file: point k of patch p is 16 p + k.
     std::vector<int> BezSelection;
 };

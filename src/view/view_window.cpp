@@ -66,11 +66,13 @@ void DrawGrid(const ViewState& view, Surface& surface, const GridDef& g) {
     const float vEnd = g.VStart + g.VStep * static_cast<float>(g.VCount);
     for (int i = 0; i <= g.VCount; ++i) {
         const float v = g.VStart + static_cast<float>(i) * g.VStep;
-        DrawLine3D(view, surface, OnGridPlane(g, plane, uEnd, v), OnGridPlane(g, plane, g.UStart, v));
+        DrawLine3D(view, surface, OnGridPlane(g, plane, uEnd, v),
+                   OnGridPlane(g, plane, g.UStart, v));
     }
     for (int i = 0; i <= g.UCount; ++i) {
         const float u = g.UStart + static_cast<float>(i) * g.UStep;
-        DrawLine3D(view, surface, OnGridPlane(g, plane, u, vEnd), OnGridPlane(g, plane, u, g.VStart));
+        DrawLine3D(view, surface, OnGridPlane(g, plane, u, vEnd),
+                   OnGridPlane(g, plane, u, g.VStart));
     }
 }
 

@@ -1,9 +1,9 @@
 #include "view/draw_object.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 #include "core/number_text.h"
 #include "support/test_app.h"
@@ -42,7 +42,8 @@ Extent ExtentOf(const RecordingSurface& s) {
     }
     return e;
 }
-void ExpectExtent(const Extent& e, float left, float right, float bottom, float top, const std::string& what) {
+void ExpectExtent(const Extent& e, float left, float right, float bottom, float top,
+                  const std::string& what) {
     EXPECT_NEAR(e.left, left, 2e-3) << what;
     EXPECT_NEAR(e.right, right, 2e-3) << what;
     EXPECT_NEAR(e.bottom, bottom, 2e-3) << what;
@@ -155,7 +156,7 @@ TEST(AngleLoop, ReachesItsEndValue) {
 }
 
 class DataFileDrawing : public ::testing::Test {
-protected:
+  protected:
     testing::TempDir dir;
     testing::TestApp t;
     std::string Write(const std::string& name, const std::string& content) {
@@ -165,9 +166,10 @@ protected:
 };
 
 TEST_F(DataFileDrawing, TriangleFilesDrawThreeSegmentsPerTriangle) {
-    const std::string mesh = Write("mesh.tri",
-                                   "0.000E00 0.000E00 0.000E00 1.000E00 0.000E00 0.000E00 0.000E00 1.000E00 0.000E00\r\n"
-                                   " 1  1  0  2  1  0  1  2  0 \r\n");
+    const std::string mesh =
+        Write("mesh.tri",
+              "0.000E00 0.000E00 0.000E00 1.000E00 0.000E00 0.000E00 0.000E00 1.000E00 0.000E00\r\n"
+              " 1  1  0  2  1  0  1  2  0 \r\n");
     for (const char* code : {"SWP ", "RAW "}) {
         RecordingSurface surface;
         DrawObject(code + mesh + " 0.0 0.0 0.0 1 1 0.0 1 1 1", YX, surface);
@@ -190,7 +192,8 @@ TEST_F(DataFileDrawing, PathFilesDrawAMarkerAtEveryPointAndJoinThem) {
 
 TEST_F(DataFileDrawing, AMissingDataFileBeepsSkipsTheObjectAndDrawingGoesOn) {
     for (const char* code : {"SWP", "RAW", "PTH", "BEZ"}) {
-        const std::string record = std::string(code) + " " + dir.Path("missing") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1";
+        const std::string record =
+            std::string(code) + " " + dir.Path("missing") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1";
         RecordingSurface surface;
         EXPECT_EQ(DrawObject(record, YX, surface), DrawOutcome::MissingFile) << code;
         EXPECT_TRUE(surface.lines.empty()) << code;
@@ -236,10 +239,8 @@ TEST_F(DataFileDrawing, BezierOptionsChooseMeshNetOrNothing) {
         int meshLines;
         size_t blue, black;
     } cases[] = {
-        {false, true, 4, 0, 24},
-        {true, true, 4, 2 * 4 * 3, 24},
-        {true, false, 13, 2 * 13 * 12, 0},
-        {true, false, 3, 2 * 3 * 2, 0},
+        {false, true, 4, 0, 24},           {true, true, 4, 2 * 4 * 3, 24},
+        {true, false, 13, 2 * 13 * 12, 0}, {true, false, 3, 2 * 3 * 2, 0},
         {false, false, 4, 0, 0},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,8 @@
 #include "view/projection.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "support/recording_surface.h"
 
@@ -23,8 +23,9 @@ TEST(SetViewAngles, StoresTheAnglesAndTheirCoefficients) {
     EXPECT_EQ(view.ViewC, 0.7f);
     const float ca = std::cos(0.3f), sa = std::sin(0.3f), cb = std::cos(0.5f), sb = std::sin(0.5f);
     const float cc = std::cos(0.7f), sc = std::sin(0.7f);
-    const float expected[13] = {cb * cc, cb * sc, sb, ca * sc, sa * sb * cc, ca * cc, sa * sb * sc,
-                                sa * cb, sa * sc, ca * sb * cc, sa * cc, ca * sb * sc, ca * cb};
+    const float expected[13] = {cb * cc, cb * sc,      sb,      ca * sc, sa * sb * cc,
+                                ca * cc, sa * sb * sc, sa * cb, sa * sc, ca * sb * cc,
+                                sa * cc, ca * sb * sc, ca * cb};
     for (size_t i = 0; i < 13; ++i) EXPECT_NEAR(view.K[i], expected[i], 1e-6) << "k" << i + 1;
 }
 
@@ -90,8 +91,9 @@ TEST(ProjectPoint, FarPointsAreClampedTo16Bits) {
 }
 
 TEST(ClampToDevice, OnlyValuesOutsideTheRangeChange) {
-    const float cases[][2] = {{40000, 32767},   {-40000, -32768}, {32767, 32767}, {-32768, -32768},
-                              {123.75f, 123.75f}, {INFINITY, 32767}, {NAN, -32768}};
+    const float cases[][2] = {{40000, 32767},   {-40000, -32768},   {32767, 32767},
+                              {-32768, -32768}, {123.75f, 123.75f}, {INFINITY, 32767},
+                              {NAN, -32768}};
     for (const auto& c : cases) {
         float x = c[0], y = c[0];
         ClampToDevice(x, y);

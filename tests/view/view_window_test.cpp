@@ -1,14 +1,14 @@
 #include "view/view_window.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/app.h"
 #include "files/geometry_files.h"
+#include "support/test_app.h"
 #include "view/projection.h"
 #include "view/view_commands.h"
-#include "support/test_app.h"
 
 namespace vexlor {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 using testing::DrawnLine;
 using testing::TestApp;
 
-void ExpectLine(const ViewState& view, const DrawnLine& l, const Vec3& a, const Vec3& b, const std::string& what) {
+void ExpectLine(const ViewState& view, const DrawnLine& l, const Vec3& a, const Vec3& b,
+                const std::string& what) {
     const ScreenPoint pa = ProjectPoint(view, a), pb = ProjectPoint(view, b);
     EXPECT_NEAR(l.x1, pa.sx, 0.01) << what;
     EXPECT_NEAR(l.y1, pa.sy, 0.01) << what;
@@ -43,9 +44,15 @@ TEST(ResetView, StartUpStateTextsAndPicture) {
     EXPECT_FALSE(t.surface.autoRedraw);
     EXPECT_EQ(t.surface.scale, (std::vector<float>{0, 0, 10000, 10000}));
     const std::map<std::string, std::string> texts = {
-        {"AutoRedrawIcon", "AutoRedraw OFF"}, {"GridCMD", "GridOff"}, {"PanValueText", " .25"},
-        {"SnapCMD", "SnapOff"},  {"XmaxText", "1."},   {"XminText", "-1."}, {"YmaxText", "1."},
-        {"YminText", "-1."},     {"ZoomFactor", "2.0"},
+        {"AutoRedrawIcon", "AutoRedraw OFF"},
+        {"GridCMD", "GridOff"},
+        {"PanValueText", " .25"},
+        {"SnapCMD", "SnapOff"},
+        {"XmaxText", "1."},
+        {"XminText", "-1."},
+        {"YmaxText", "1."},
+        {"YminText", "-1."},
+        {"ZoomFactor", "2.0"},
     };
     EXPECT_EQ(t.app.form.Texts, texts);
     // The empty scene: the three axes only.
@@ -147,8 +154,8 @@ TEST(CurrentPlane, FromTheViewAnglesInOrder) {
         const char* before;
         const char* plane;
     } cases[] = {
-        {0.4f, 0.4f, "x", "z"}, {0, 0, "x", "z"},         {0, right, "z", "x"},
-        {right, 0, "z", "y"},   {0.3f, 0.4f, "x", "x"},   {right, right, "y", "y"},
+        {0.4f, 0.4f, "x", "z"}, {0, 0, "x", "z"},       {0, right, "z", "x"},
+        {right, 0, "z", "y"},   {0.3f, 0.4f, "x", "x"}, {right, right, "y", "y"},
     };
     for (const auto& c : cases) {
         ViewState view;
@@ -211,8 +218,8 @@ TEST(Zoom, FactorsFromTheZoomFactorText) {
         float xmin, xmax;
         int clears;
     } cases[] = {
-        {"2.0", true, -0.5f, 0.5f, 1},  {" 4 ", false, -4, 4, 1},  {"0", true, -1, 1, 0},
-        {"abc", false, -1, 1, 0},       {"-1", true, 1, -1, 1},    {"1E30", true, -1, 1, 1},
+        {"2.0", true, -0.5f, 0.5f, 1}, {" 4 ", false, -4, 4, 1}, {"0", true, -1, 1, 0},
+        {"abc", false, -1, 1, 0},      {"-1", true, 1, -1, 1},   {"1E30", true, -1, 1, 1},
     };
     for (const auto& c : cases) {
         TestApp t;

@@ -1,0 +1,144 @@
+#include "cli/draw_command.h"
+
+#include <charconv>
+#include <iostream>
+
+#include "cli/batch_platform.h"
+#include "cli/picture_output.h"
+#include "core/app.h"
+#include "files/geometry_files.h"
+#include "view/projection.h"
+#include "view/view_window.h"
+
+namespace vexlor::cli {
+
+namespace {
+
+constexpr const char* Usage =
+    "draw [--view iso|yx|yz|zx] [--grid N] [--mesh N] [--no-control-grid] [--size PX] SCENE.cad "
+    "OUT";
+
+constexpr const char* Help =
+    "Draws the scene of a geometry file set as the window shows it and writes the picture.\n"
+    "The set is loaded as Open does, with the world window of its .wrl file.\n"
+    "\n"
+    "  --view V           iso (the default), yx, yz or zx\n"
+    "  --grid N           show the grid with N divisions (2 or more)\n"
+    "  --mesh N           draw Bezier patches as their surface mesh of N lines (3 to 13)\n"
+    "  --no-control-grid  leave out the Bezier control nets\n"
+    "  --size PX          PNG width and height in pixels (default 800)\n"
+    "\n"
+    "OUT ending in .svg gets an SVG picture in surface units (0 to 10000), OUT ending in .png a\n"
+    "PNG picture.\n";
+
+struct DrawOptions {
+    std::string view = "iso";
+    int grid = 0;  // 0: no grid
+    int mesh = 0;  // 0: mesh off
+    bool controlGrid = true;
+    int size = 800;
+    std::string scene, out;
+};
+
+bool ReadInt(const std::string& text, int low, int high, int& value) {
+    int v = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (error != std::errc() || end != text.data() + text.size() || v < low || v > high)
+        return false;
+    value = v;
+    return true;
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// An empty text when the arguments are sound, else what is wrong with them.
+std::string ParseOptions(const std::vector<std::string>& args, DrawOptions& o) {
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--no-control-grid") {
+            o.controlGrid = false;
+        } else if (a == "--view" || a == "--grid" || a == "--mesh" || a == "--size") {
+            if (!hasValue) return a + " needs a value";
+            const std::string& v = args[++i];
+            if (a == "--view") {
+                if (v != "iso" && v != "yx" && v != "yz" && v != "zx")
+                    return "unknown view \"" + v + "\"";
+                o.view = v;
+            } else if (a == "--grid" && !ReadInt(v, 2, 1000, o.grid)) {
+                return "--grid takes a number of divisions from 2 to 1000";
+            } else if (a == "--mesh" && !ReadInt(v, 3, 13, o.mesh)) {
+                return "--mesh takes a number of mesh lines from 3 to 13";
+            } else if (a == "--size" && !ReadInt(v, 16, 8192, o.size)) {
+                return "--size takes a number of pixels from 16 to 8192";
+            }
+        } else if (a.size() > 1 && a[0] == '-') {
+            return "unknown option \"" + a + "\"";
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.size() != 2) return "give one geometry file and one output file";
+    o.scene = positional[0];
+    o.out = positional[1];
+    if (!EndsWith(o.out, ".svg") && !EndsWith(o.out, ".png"))
+        return "the output file must end in .svg or .png";
+    return "";
+}
+
+void SetNamedView(ViewState& view, const std::string& name) {
+    const auto right = static_cast<float>(Rad(90));
+    if (name == "yx") SetViewAngles(view, 0, 0, 0);
+    if (name == "yz") SetViewAngles(view, 0, right, 0);
+    if (name == "zx") SetViewAngles(view, right, 0, 0);
+    if (name == "iso") SetViewAngles(view, 0.4f, 0.4f, 0);
+}
+
+int RunDraw(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << "usage: vexlor-cli " << Usage << "\n\n" << Help;
+        return 0;
+    }
+    DrawOptions o;
+    if (std::string problem = ParseOptions(args, o); !problem.empty()) {
+        std::cerr << "vexlor-cli draw: " << problem << "\nusage: vexlor-cli " << Usage << "\n";
+        return 2;
+    }
+
+    std::unique_ptr<PictureOutput> output =
+        EndsWith(o.out, ".svg") ? MakeSvgOutput() : MakePngOutput(o.size);
+    BatchPlatform platform(std::cerr);
+    App app(platform, output->Canvas());
+    ResetView(app);
+    if (!LoadGeometrySet(app, o.scene)) return 1;
+
+    SetNamedView(app.view, o.view);
+    if (o.grid > 0) {
+        app.view.GridDivisions = static_cast<int16_t>(o.grid);
+        DeriveGrid(app.view);
+        app.view.GridOn = 1;
+    }
+    if (o.mesh > 0) {
+        app.view.Bezier.MeshStatus = true;
+        app.view.Bezier.MeshLines = static_cast<int16_t>(o.mesh);
+    }
+    app.view.Bezier.ControlGridStatus = o.controlGrid;
+    app.surface.Clear();
+    RedrawAll(app);
+
+    if (!output->Save(o.out)) {
+        std::cerr << "vexlor-cli draw: cannot write " << o.out << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Command DrawCommand() { return {"draw", Usage, RunDraw}; }
+
+}  // namespace vexlor::cli
