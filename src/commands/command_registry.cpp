@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "create/csg.h"
+#include "create/primitives.h"
 #include "curves/save_path.h"
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
@@ -13,8 +15,9 @@
 #include "shell/session.h"
 #include "shell/startup.h"
 #include "view/pointer_input.h"
-#include "xform/xform_dialog.h"
 #include "view/view_commands.h"
+#include "xform/copy_move.h"
+#include "xform/xform_dialog.h"
 
 namespace vexlor {
 
@@ -94,6 +97,31 @@ CommandHandler FindCommand(const std::string& name) {
         {"ColorCancel", ColorCancel},
         // Paths
         {"SavePathCMD", SavePathCMD},
+        // Primitives
+        {"PlaneXCMD", PlaneXCMD},
+        {"PlaneYCMD", PlaneYCMD},
+        {"PlaneZCMD", PlaneZCMD},
+        {"CylinderCMD", CylinderCMD},
+        {"ConeCMD", ConeCMD},
+        {"SphereCMD", SphereCMD},
+        {"EllipsoidCMD", EllipsoidCMD},
+        {"TorusCMD", TorusCMD},
+        {"BoxCMD", BoxCMD},
+        {"HeightFieldCMD", HeightFieldCMD},
+        {"LightCMD", LightCMD},
+        // CSG groups
+        {"UnionCMD", UnionCMD},
+        {"DifferenceCMD", DifferenceCMD},
+        {"IntersectionCMD", IntersectionCMD},
+        {"CompositeCMD", CompositeCMD},
+        {"CloseCMD", CloseCMD},
+        // Copy/move dialog
+        {"Command1", Command1},
+        {"Command2", Command2},
+        {"Command3", Command3},
+        {"Command4", Command4},
+        {"Command5", Command5},
+        {"RBDel", RBDel},
     };
     auto it = commands.find(name);
     return it == commands.end() ? nullptr : it->second;

@@ -6,6 +6,7 @@
 #include "core/object_list.h"
 #include "core/platform.h"
 #include "core/surface.h"
+#include "create/create_state.h"
 #include "export/export_settings.h"
 #include "files/file_state.h"
 #include "shell/session.h"
@@ -13,6 +14,7 @@
 #include "view/point_list.h"
 #include "view/view_state.h"
 #include "xform/xform_dialog.h"
+#include "xform/copy_move_state.h"
 
 namespace vexlor {
 
@@ -31,6 +33,8 @@ struct App {
     SessionState session;
     XformDialogState xform;
     ExportSettings exports;
+    CreateState create;
+    CopyMoveState copyMove;
 };
 
 // ObjectText and TextureText show the current record and its texture entry.

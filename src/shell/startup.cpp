@@ -9,6 +9,7 @@ namespace vexlor {
 void NewScene(App& app) {
     app.objects.Clear();
     app.files.CurrentFile.clear();
+    app.create.GroupDepth = 0;
     app.points.PointCount = 0;
     app.form["PointONOFF"] = "PointOff";
     // The window, pan step, auto-redraw, zoom factor, grid, snap, iso view, viewport, a cleared

@@ -18,6 +18,7 @@
 #include "ui/camera_dialog.h"
 #include "ui/color_dialog.h"
 #include "ui/command_table.h"
+#include "ui/copy_move_dialog.h"
 #include "ui/form_layout.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_widget.h"
@@ -27,6 +28,7 @@
 #include "ui/twips.h"
 #include "ui/viewpoint_dialog.h"
 #include "ui/xform_dialog.h"
+#include "xform/copy_move.h"
 
 namespace vexlor::ui {
 
@@ -153,6 +155,7 @@ void Form1::BuildDialogs() {
     platform_.RegisterDialog(ViewpointDialogName, new ViewpointDialog(app_, this));
     platform_.RegisterDialog(TextureDialogName, new TextureDialog(app_, this));
     platform_.RegisterDialog(ColorDialogName, new ColorDialog(app_, this));
+    platform_.RegisterDialog(CopyMoveDialogName, new CopyMoveDialog(app_, this));
 }
 
 void Form1::LayOut() {

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/pattern_text.h"
 #include "shell/pick.h"
+#include "xform/copy_move.h"
 #include "view/view_modes.h"
 #include "view/view_window.h"
 
@@ -73,6 +74,7 @@ void PointerPressed(App& app, PointerButton button, bool, float x, float y) {
         return;
     }
     if (button == PointerButton::Left) PickNearestObject(app, x, y);
+    if (button == PointerButton::Right) CopyMoveAtPointer(app, x, y);
 }
 
 }  // namespace vexlor
