@@ -2,6 +2,8 @@
 
 #include <map>
 
+
+#include "core/app.h"
 #include "create/csg.h"
 #include "create/primitives.h"
 #include "curves/save_path.h"
@@ -21,7 +23,13 @@
 
 namespace vexlor {
 
-CommandHandler FindCommand(const std::string& name) {
+void NotAvailableYet(App& app) {
+    app.platform.MessageBox(NotAvailableMessage, "", MessageButtons::Ok, MessageIcon::None);
+}
+
+namespace {
+
+const std::map<std::string, CommandHandler>& Commands() {
     // Keep the rows grouped by subsystem, in menu order within a group.
     static const std::map<std::string, CommandHandler> commands = {
         // Start-up and the list commands
@@ -122,9 +130,54 @@ CommandHandler FindCommand(const std::string& name) {
         {"Command4", Command4},
         {"Command5", Command5},
         {"RBDel", RBDel},
+        // Meshes from files, sweeps and extrusions, Bezier patches, polygons and path
+        // generators: their menu items and buttons are in place and say they are not built.
+        {"RawCMD", NotAvailableYet},
+        {"SweepPointsCMD", NotAvailableYet},
+        {"SweepDataFileCMD", NotAvailableYet},
+        {"ExtrudePointsCMD", NotAvailableYet},
+        {"ExtrudeDataFileCMD", NotAvailableYet},
+        {"BezierFileReadCMD", NotAvailableYet},
+        {"BezierFlatCMD", NotAvailableYet},
+        {"Bezier2PatchCMD", NotAvailableYet},
+        {"Bezier4PatchCMD", NotAvailableYet},
+        {"BezierSphereCMD", NotAvailableYet},
+        {"BezierConeCMD", NotAvailableYet},
+        {"BezierTorusCMD", NotAvailableYet},
+        {"BezierSetupCMD", NotAvailableYet},
+        {"BezierXformCMD", NotAvailableYet},
+        {"BezierEditStatus", NotAvailableYet},
+        {"PolyFreeHandCMD", NotAvailableYet},
+        {"PolyBSplineCMD", NotAvailableYet},
+        {"PolyPathDataCMD", NotAvailableYet},
+        {"PolyPerforatedCMD", NotAvailableYet},
+        {"LoadPathCMD", NotAvailableYet},
+        {"FreehandCMD", NotAvailableYet},
+        {"LinearCMD", NotAvailableYet},
+        {"CircularCMD", NotAvailableYet},
+        {"ParabolicCMD", NotAvailableYet},
+        {"HelixCMD", NotAvailableYet},
+        {"BSplineCMD", NotAvailableYet},
+        {"MergeOutInCurveCMD", NotAvailableYet},
+        {"Join2CurveOpenCMD", NotAvailableYet},
+        {"Join2CurveClosedCMD", NotAvailableYet},
+        {"FlipDataCMD", NotAvailableYet},
+        {"BSplineDataFileCMD", NotAvailableYet},
     };
-    auto it = commands.find(name);
-    return it == commands.end() ? nullptr : it->second;
+    return commands;
+}
+
+}  // namespace
+
+CommandHandler FindCommand(const std::string& name) {
+    auto it = Commands().find(name);
+    return it == Commands().end() ? nullptr : it->second;
+}
+
+std::vector<std::string> CommandNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : Commands()) names.push_back(name);
+    return names;
 }
 
 }  // namespace vexlor

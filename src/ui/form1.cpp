@@ -197,12 +197,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::RunCommand(const std::string& name) {
-    if (CommandHandler handler = FindCommand(name)) {
-        handler(app_);
-    } else {
-        // A control whose command has not been built yet says so instead of doing nothing.
-        app_.platform.MessageBox("Not available yet", "", MessageButtons::Ok, MessageIcon::None);
-    }
+    if (CommandHandler handler = FindCommand(name)) handler(app_);
     SyncFromState();
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/command_registry.h"
 #include "core/app.h"
 #include "core/number_text.h"
 #include "core/records.h"
