@@ -23,7 +23,6 @@ size_t Count(const std::string& text, const std::string& what) {
 class DrawCommand : public ::testing::Test {
   protected:
     TempDir dir;
-    std::string errors = dir.Path("errors.txt");
     // A geometry file set of these records, with a .wrl of the window -1..1.
     std::string Scene(const std::vector<std::string>& records) {
         std::string cad, tex;
@@ -42,8 +41,8 @@ class DrawCommand : public ::testing::Test {
 
 TEST_F(DrawCommand, SvgHoldsEveryLineInDrawingOrderInSurfaceUnits) {
     const std::string scene = Scene({"LTS 0.0 0.0 0.0 0.0 0.0 0.0 .5 .5 .5"});
-    ASSERT_EQ(RunCli({"draw", "--view", "yx", scene, dir.Path("out.svg")}, errors), 0)
-        << ReadFile(errors);
+    const testing::CliRun run = RunCli({"draw", "--view", "yx", scene, dir.Path("out.svg")});
+    ASSERT_EQ(run.status, 0) << run.err;
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10000 10000\">\n"
@@ -84,7 +83,8 @@ TEST_F(DrawCommand, GridMeshAndControlGridOptions) {
         args.insert(args.end(), c.options.begin(), c.options.end());
         args.push_back(scene);
         args.push_back(dir.Path("out.svg"));
-        ASSERT_EQ(RunCli(args, errors), 0) << ReadFile(errors);
+        const testing::CliRun run = RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
         const std::string svg = ReadFile(dir.Path("out.svg"));
         EXPECT_EQ(Count(svg, "<line"), c.grey + c.blue + c.black + 3) << c.options.size();
         EXPECT_EQ(Count(svg, "stroke=\"#c0c0c0\""), c.grey);
@@ -100,7 +100,8 @@ TEST_F(DrawCommand, PngIsASquarePictureOfTheGivenSize) {
         std::vector<std::string> args = {"draw"};
         if (size != 800) args.insert(args.end(), {"--size", std::to_string(size)});
         args.insert(args.end(), {scene, dir.Path("out.png")});
-        ASSERT_EQ(RunCli(args, errors), 0) << ReadFile(errors);
+        const testing::CliRun run = RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
         const std::string png = ReadFile(dir.Path("out.png"));
         ASSERT_GT(png.size(), 24u);
         EXPECT_EQ(png.substr(1, 3), "PNG");
@@ -134,8 +135,9 @@ TEST_F(DrawCommand, BadArgumentsAndUnreadableScenes) {
         {{"draw", scene, dir.Path("no/such/dir/out.svg")}, 1, "cannot write"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RunCli(c.args, errors), c.status) << c.message;
-        EXPECT_NE(ReadFile(errors).find(c.message), std::string::npos) << ReadFile(errors);
+        const testing::CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, c.status) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
 }

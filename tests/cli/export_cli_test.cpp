@@ -1,15 +1,13 @@
 // vexlor-cli export, run as its own process on a saved file set.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "core/app.h"
 #include "files/geometry_files.h"
 #include "support/every_kind_scene.h"
+#include "support/run_cli.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
 
@@ -19,52 +17,8 @@ namespace {
 using testing::ReadFile;
 using testing::WriteFile;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs vexlor-cli with the arguments in `dir`; no shell is involved.
-CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& dir) {
-    testing::TempDir streams;
-    const std::string outPath = streams.Path("stdout");
-    const std::string errPath = streams.Path("stderr");
-    std::vector<std::string> argv = {VEXLOR_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargs;
-    for (auto& a : argv) cargs.push_back(a.data());
-    cargs.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(127);
-        dup2(out, 1);
-        dup2(err, 2);
-        execv(cargs[0], cargs.data());
-        _exit(127);
-    }
-    CliRun run;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.status = WEXITSTATUS(status);
-    run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath);
-    return run;
-}
-
-// The second line holds the date and time of the run; it takes the expected file's.
-std::string WithExpectedDateLine(const std::string& actual, const std::string& expected) {
-    auto line2 = [](const std::string& text) {
-        const size_t start = text.find("\r\n") + 2;
-        return std::pair{start, text.find("\r\n", start) - start};
-    };
-    const auto [a, aLength] = line2(actual);
-    const auto [e, eLength] = line2(expected);
-    EXPECT_EQ(actual.compare(a, 13, "//Created on "), 0) << actual.substr(a, aLength);
-    return actual.substr(0, a) + expected.substr(e, eLength) + actual.substr(a + aLength);
-}
+using testing::RunCli;
+using testing::WithExpectedDateLine;
 
 std::string Fixture(const std::string& name) {
     return ReadFile(std::string(VEXLOR_FIXTURES_DIR) + "/" + name);
@@ -85,7 +39,7 @@ class CliExport : public ::testing::Test {
 
     void ExpectExported(const std::vector<std::string>& args, const std::string& out,
                         const std::string& fixture) {
-        const CliRun run = RunCli(args, dir.Dir());
+        const testing::CliRun run = RunCli(args, dir.Dir());
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
         const std::string expected = Fixture(fixture);
@@ -111,7 +65,7 @@ TEST_F(CliExport, ASavedSceneOfEveryKindInBothFormats) {
 
 TEST_F(CliExport, TheViewpointOptionWritesTheInitialBlock) {
     SaveEveryKindScene();
-    const CliRun run =
+    const testing::CliRun run =
         RunCli({"export", "--viewpoint", "--polyray", "scene.cad", "v.pi"}, dir.Dir());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string text = ReadFile(dir.Path("v.pi"));
@@ -159,7 +113,7 @@ TEST_F(CliExport, ExitStatusesAndMessages) {
         {{"export", "one.cad", "no-dir/x.pov"}, 1, "Could not write no-dir/x.pov"},
     };
     for (const Case& c : cases) {
-        const CliRun run = RunCli(c.args, dir.Dir());
+        const testing::CliRun run = RunCli(c.args, dir.Dir());
         std::string args;
         for (const auto& a : c.args) args += a + " ";
         EXPECT_EQ(run.status, c.status) << args << "\n" << run.err;
@@ -167,7 +121,7 @@ TEST_F(CliExport, ExitStatusesAndMessages) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir.Path("x.pov")));
     EXPECT_FALSE(std::filesystem::exists(dir.Path("x.pi")));
-    const CliRun help = RunCli({"export", "--help"}, dir.Dir());
+    const testing::CliRun help = RunCli({"export", "--help"}, dir.Dir());
     EXPECT_NE(help.out.find("usage: vexlor-cli export [--polyray] [--raytracer pov|polyray] "
                             "[--camera] [--viewpoint] SCENE.cad OUT"),
               std::string::npos);

@@ -1,31 +1,51 @@
 #include "support/run_cli.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-extern char** environ;
+#include "support/test_app.h"
 
 namespace vexlor::testing {
 
-int RunCli(const std::vector<std::string>& args, const std::string& errors) {
-    std::vector<std::string> all = {VEXLOR_CLI_PATH};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
+CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+    TempDir streams;
+    const std::string outPath = streams.Path("stdout");
+    const std::string errPath = streams.Path("stderr");
+    std::vector<std::string> argv = {VEXLOR_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargs;
+    for (auto& a : argv) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || (!dir.empty() && chdir(dir.c_str()) != 0)) _exit(127);
+        dup2(out, 1);
+        dup2(err, 2);
+        execv(cargs[0], cargs.data());
+        _exit(127);
+    }
+    CliRun run;
     int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    return run;
+}
+
+std::string WithExpectedDateLine(const std::string& actual, const std::string& expected) {
+    auto line2 = [](const std::string& text) {
+        const size_t start = text.find("\r\n") + 2;
+        return std::pair{start, text.find("\r\n", start) - start};
+    };
+    if (actual.find("\r\n") == std::string::npos || expected.find("\r\n") == std::string::npos) return actual;
+    const auto [a, aLength] = line2(actual);
+    const auto [e, eLength] = line2(expected);
+    EXPECT_EQ(actual.compare(a, 13, "//Created on "), 0) << actual.substr(a, aLength);
+    return actual.substr(0, a) + expected.substr(e, eLength) + actual.substr(a + aLength);
 }
 
 }  // namespace vexlor::testing

@@ -144,12 +144,10 @@ TEST_F(ViewWindow, Picture1ShowsWhatVexlorCliDrawsToPng) {
     testing::WriteFile(dir.Path("same.tex"), testing::ReadFile(dir.Path("scene.tex")));
     testing::WriteFile(dir.Path("same.wrl"), WindowFileText(form.State().view));
     const QImage& shown = form.Picture()->Image();
-    ASSERT_EQ(
-        testing::RunCli({"draw", "--view", "yx", "--grid", "20", "--size",
-                         std::to_string(shown.width()), dir.Path("same.cad"), dir.Path("same.png")},
-                        dir.Path("errors.txt")),
-        0)
-        << testing::ReadFile(dir.Path("errors.txt"));
+    const testing::CliRun run =
+        testing::RunCli({"draw", "--view", "yx", "--grid", "20", "--size", std::to_string(shown.width()),
+                         dir.Path("same.cad"), dir.Path("same.png")});
+    ASSERT_EQ(run.status, 0) << run.err;
     const QImage drawn(QString::fromStdString(dir.Path("same.png")));
     ASSERT_EQ(drawn.size(), shown.size());
     EXPECT_TRUE(drawn.convertToFormat(QImage::Format_RGB32) ==
