@@ -170,9 +170,10 @@ void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     const QSize before = picture_->size();
     LayOut();
-    // A resized surface starts blank: draw the scene into it again.
+    // The picture is drawn again at its new size.
     if (picture_->size() != before) {
-        Picture1Repaint(app_);
+        app_.surface.Clear();
+        RedrawAll(app_);
         SyncFromState();
     }
 }
@@ -207,7 +208,11 @@ void Form1::SyncFromState() {
         const QString value = QString::fromStdString(text);
         QWidget* widget = findChild<QWidget*>(QString::fromStdString(name));
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (edit->text() != value) edit->setText(value);
+            if (edit->text() != value) {
+                edit->setText(value);
+                // A long record reads from its type code on.
+                edit->setCursorPosition(0);
+            }
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setText(value);
         }
