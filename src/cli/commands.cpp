@@ -15,4 +15,14 @@ const std::vector<Command>& Commands() {
     return commands;
 }
 
+bool ParseRayTracer(const std::string& name, RayTracer& rayTracer) {
+    if (name == "pov")
+        rayTracer = RayTracer::PovRay;
+    else if (name == "polyray")
+        rayTracer = RayTracer::Polyray;
+    else
+        return false;
+    return true;
+}
+
 }  // namespace vexlor::cli

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "export/catalogs.h"
+
 namespace vexlor::cli {
 
 struct Command {
@@ -15,6 +17,9 @@ struct Command {
 };
 
 const std::vector<Command>& Commands();
+
+// The value of --raytracer: "pov" or "polyray"; false for anything else.
+bool ParseRayTracer(const std::string& name, RayTracer& rayTracer);
 
 // The entries, one per subcommand file.
 Command ExportCommand();

@@ -58,12 +58,7 @@ int RunScriptFile(const std::vector<std::string>& args) {
         } else if (a == "--raytracer") {
             if (i + 1 >= args.size()) return BadArguments("--raytracer needs pov or polyray");
             const std::string& choice = args[++i];
-            if (choice == "pov")
-                rayTracer = RayTracer::PovRay;
-            else if (choice == "polyray")
-                rayTracer = RayTracer::Polyray;
-            else
-                return BadArguments("unknown ray tracer \"" + choice + "\"");
+            if (!ParseRayTracer(choice, rayTracer)) return BadArguments("unknown ray tracer \"" + choice + "\"");
         } else if (a.size() > 1 && a[0] == '-') {
             return BadArguments("unknown option \"" + a + "\"");
         } else {

@@ -87,9 +87,10 @@ std::string BlankSeparated(const Vec3& p) {
     return PrintNumber(p.x) + " " + PrintNumber(p.y) + " " + PrintNumber(p.z);
 }
 
-std::string ExpText(float value) {
-    const double v = static_cast<double>(value);
-    if (v == 0 || !std::isfinite(v)) return "0.000E00";
+namespace {
+
+// v as one digit, a point and three rounded decimals ("1.235"), and its decimal exponent.
+std::pair<std::string, int> ThreeDecimalScientific(double v) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
     std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
@@ -97,9 +98,18 @@ std::string ExpText(float value) {
     int exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
                     exponent);
+    return {std::string(text.substr(0, e)), exponent};
+}
+
+}  // namespace
+
+std::string ExpText(float value) {
+    const double v = static_cast<double>(value);
+    if (v == 0 || !std::isfinite(v)) return "0.000E00";
+    const auto [mantissa, exponent] = ThreeDecimalScientific(v);
     std::string exp = std::to_string(std::abs(exponent));
     if (exp.size() < 2) exp.insert(0, "0");
-    return std::string(text.substr(0, e)) + "E" + (exponent < 0 ? "-" : "") + exp;
+    return mantissa + "E" + (exponent < 0 ? "-" : "") + exp;
 }
 
 std::string CoordText(double value) {
@@ -143,14 +153,8 @@ std::string CoordText(double value) {
 
 std::string TorusCoeff(double v) {
     if (v == 0 || !std::isfinite(v)) return "0.000E0";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
-    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
-    size_t e = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
-                    exponent);
-    return std::string(text.substr(0, e)) + "E" + std::to_string(exponent);
+    const auto [mantissa, exponent] = ThreeDecimalScientific(v);
+    return mantissa + "E" + std::to_string(exponent);
 }
 
 double NumberValue(const std::string& text) {
