@@ -62,7 +62,8 @@ int RunExport(const std::vector<std::string>& args) {
         } else if (a == "--raytracer") {
             if (i + 1 >= args.size()) return BadArguments("--raytracer needs pov or polyray");
             const std::string& choice = args[++i];
-            if (!ParseRayTracer(choice, rayTracer)) return BadArguments("unknown ray tracer \"" + choice + "\"");
+            if (!ParseRayTracer(choice, rayTracer))
+                return BadArguments("unknown ray tracer \"" + choice + "\"");
         } else if (a.size() > 1 && a[0] == '-') {
             return BadArguments("unknown option \"" + a + "\"");
         } else {

@@ -24,12 +24,14 @@ void PrintRunHelp(std::ostream& out) {
            "Starts VEXLOR without a window, as start-up does, and runs SCRIPT in the current\n"
            "directory. Blank lines and lines starting with # are ignored. Lines:\n"
            "\n"
-           "  NAME                      click the control NAME (SphereCMD, XformCMD, GridCMD, ...)\n"
+           "  NAME                      click the control NAME (SphereCMD, XformCMD, GridCMD, "
+           "...)\n"
            "  answer TEXT               the answer to the next prompt (empty: cancel)\n"
            "  button Yes|No             the answer to the next Yes/No question\n"
            "  file PATH | file          the choice in the next open-file dialog (alone: cancel)\n"
            "  dialog NAME C=TEXT ... B  set controls of the next showing of dialog NAME, press B\n"
-           "  set CONTROL VALUE         change a text box, VScroll1, SessionList or a Bezier option\n"
+           "  set CONTROL VALUE         change a text box, VScroll1, SessionList or a Bezier "
+           "option\n"
            "  press left|right X Y [shift]   press the pointer on Picture1 (surface units)\n"
            "  move X Y                  move the pointer over Picture1\n"
            "  dump                      print the state\n"
@@ -58,7 +60,8 @@ int RunScriptFile(const std::vector<std::string>& args) {
         } else if (a == "--raytracer") {
             if (i + 1 >= args.size()) return BadArguments("--raytracer needs pov or polyray");
             const std::string& choice = args[++i];
-            if (!ParseRayTracer(choice, rayTracer)) return BadArguments("unknown ray tracer \"" + choice + "\"");
+            if (!ParseRayTracer(choice, rayTracer))
+                return BadArguments("unknown ray tracer \"" + choice + "\"");
         } else if (a.size() > 1 && a[0] == '-') {
             return BadArguments("unknown option \"" + a + "\"");
         } else {
@@ -80,7 +83,8 @@ int RunScriptFile(const std::vector<std::string>& args) {
     app.startup.FirstActivation = 1;
     app.exports.RayTracerChoice = rayTracer;
     const ScriptResult result = RunScript(*script, app, platform, std::cout);
-    if (result.status != 0) std::cerr << "vexlor-cli run: " << files[0] << ": " << result.error << "\n";
+    if (result.status != 0)
+        std::cerr << "vexlor-cli run: " << files[0] << ": " << result.error << "\n";
     return result.status;
 }
 

@@ -2,7 +2,6 @@
 
 #include <map>
 
-
 #include "core/app.h"
 #include "create/csg.h"
 #include "create/primitives.h"

@@ -13,8 +13,8 @@
 #include "shell/startup.h"
 #include "view/point_list.h"
 #include "view/view_state.h"
-#include "xform/xform_dialog.h"
 #include "xform/copy_move_state.h"
+#include "xform/xform_dialog.h"
 
 namespace vexlor {
 

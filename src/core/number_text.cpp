@@ -1,7 +1,7 @@
 #include "core/number_text.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -48,7 +48,8 @@ std::string GeneralText(double v, int significant) {
         if (exp.size() < 2) exp.insert(0, "0");
         return out + exp;
     }
-    if (d.exponent < 0) return out + "." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
+    if (d.exponent < 0)
+        return out + "." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
     const int integerDigits = d.exponent + 1;
     if (count <= integerDigits)
         return out + d.digits + std::string(static_cast<size_t>(integerDigits - count), '0');
@@ -195,7 +196,8 @@ double NumberValue(const std::string& text) {
     double value = 0;
     auto res = std::from_chars(first, number.data() + number.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value untouched: tell an overflow from an underflow by the exponent.
+        // from_chars leaves the value untouched: tell an overflow from an underflow by the
+        // exponent.
         size_t e = number.find('e');
         bool tiny = e != std::string::npos && number.find('-', e) != std::string::npos;
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();

@@ -13,7 +13,7 @@ enum class MessageIcon { None, Exclamation };
 enum class MessageResult { Ok, Yes, No };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Single-line input prompt; the empty text when cancelled.

@@ -42,9 +42,10 @@ std::string JoinFields(const Fields& fields) {
 }
 
 int FirstTransformField(const std::string& typeCode) {
-    static const std::map<std::string, int> first = {
-        {"BOX", 2}, {"LTS", 2}, {"PLN", 3}, {"SPH", 3}, {"HFL", 3}, {"SWP", 3}, {"RAW", 3}, {"CSG", 3},
-        {"PTH", 3}, {"BEZ", 3}, {"CYL", 4}, {"CON", 4}, {"TOR", 4}, {"ELI", 5}, {"POL", 8}};
+    static const std::map<std::string, int> first = {{"BOX", 2}, {"LTS", 2}, {"PLN", 3}, {"SPH", 3},
+                                                     {"HFL", 3}, {"SWP", 3}, {"RAW", 3}, {"CSG", 3},
+                                                     {"PTH", 3}, {"BEZ", 3}, {"CYL", 4}, {"CON", 4},
+                                                     {"TOR", 4}, {"ELI", 5}, {"POL", 8}};
     auto it = first.find(typeCode);
     return it == first.end() ? 0 : it->second;
 }

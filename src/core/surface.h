@@ -16,7 +16,7 @@ enum PaletteColor : int {
 };
 
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
     // The user coordinate system, by its top-left and bottom-right corners.

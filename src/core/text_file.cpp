@@ -1,10 +1,11 @@
 #include "core/text_file.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "core/number_text.h"
 
@@ -56,7 +57,8 @@ bool WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& 
         std::filesystem::rename(TempNameFor(files[i].first, i), files[i].first, ec);
         if (ec) written = false;
     }
-    for (size_t i = 0; i < files.size(); ++i) std::filesystem::remove(TempNameFor(files[i].first, i), ec);
+    for (size_t i = 0; i < files.size(); ++i)
+        std::filesystem::remove(TempNameFor(files[i].first, i), ec);
     return written;
 }
 
@@ -110,7 +112,8 @@ double ItemReader::ReadNumber() {
     const size_t n = content_.size();
     while (pos_ < n && (IsBlank(content_[pos_]) || IsLineEnd(content_[pos_]))) ++pos_;
     size_t start = pos_;
-    while (pos_ < n && !IsBlank(content_[pos_]) && content_[pos_] != ',' && !IsLineEnd(content_[pos_]))
+    while (pos_ < n && !IsBlank(content_[pos_]) && content_[pos_] != ',' &&
+           !IsLineEnd(content_[pos_]))
         ++pos_;
     std::string text = content_.substr(start, pos_ - start);
     if (pos_ < n && content_[pos_] == ',') ++pos_;

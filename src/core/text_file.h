@@ -19,7 +19,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& content);
 // Reads items: blanks are skipped, a quoted text runs to the next double quote, an unquoted text
 // to the next comma or line end, a number to the next blank, comma or line end.
 class ItemReader {
-public:
+  public:
     explicit ItemReader(std::string content) : content_(std::move(content)) {}
     static std::optional<ItemReader> Open(const std::string& path);
 
@@ -29,7 +29,7 @@ public:
     // Skips blanks and line ends first; a comma right after the number is consumed with it.
     double ReadNumber();
 
-private:
+  private:
     void SkipLineEnd();
     std::string content_;
     size_t pos_ = 0;
@@ -37,13 +37,13 @@ private:
 
 // Collects lines ending in CR LF; Save puts them on disk in one piece.
 class LineWriter {
-public:
+  public:
     void WriteLine(const std::string& text) { content_ += text + "\r\n"; }
     void WriteQuoted(const std::string& text) { WriteLine("\"" + text + "\""); }
     const std::string& Content() const { return content_; }
     bool Save(const std::string& path) const { return WriteFileAtomically(path, content_); }
 
-private:
+  private:
     std::string content_;
 };
 

@@ -59,9 +59,15 @@ std::string PointFileText(const std::vector<Vec3>& points, PointLayout layout) {
     LineWriter out;
     for (const Vec3& p : points) {
         switch (layout) {
-            case PointLayout::Zone: out.WriteLine(ZoneLayout(p)); break;
-            case PointLayout::BlankSeparated: out.WriteLine(BlankSeparated(p)); break;
-            case PointLayout::BlankSeparatedTrailingBlank: out.WriteLine(BlankSeparated(p) + " "); break;
+            case PointLayout::Zone:
+                out.WriteLine(ZoneLayout(p));
+                break;
+            case PointLayout::BlankSeparated:
+                out.WriteLine(BlankSeparated(p));
+                break;
+            case PointLayout::BlankSeparatedTrailingBlank:
+                out.WriteLine(BlankSeparated(p) + " ");
+                break;
         }
     }
     return out.Content();

@@ -24,8 +24,8 @@ std::optional<std::vector<Patch>> ReadPatchFile(const std::string& path);
 std::vector<float> ReadGroups(const std::string& content, size_t groupSize);
 
 enum class PointLayout {
-    Zone,            // path generators, path save, flip
-    BlankSeparated,  // B-spline fitter, join, the Bezier editor
+    Zone,                         // path generators, path save, flip
+    BlankSeparated,               // B-spline fitter, join, the Bezier editor
     BlankSeparatedTrailingBlank,  // merge: one more blank before each line end
 };
 std::string PointFileText(const std::vector<Vec3>& points, PointLayout layout);

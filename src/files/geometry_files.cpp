@@ -99,7 +99,8 @@ bool LoadGeometrySet(App& app, const std::string& f) {
     if (set->truncated) Warn(app.platform, TooManyMessage(f), "Open File");
     if (!set->textureFileFound)
         Warn(app.platform,
-             "Texture file: " + app.files.TexFileName + "is not available. Program will load objects only.",
+             "Texture file: " + app.files.TexFileName +
+                 "is not available. Program will load objects only.",
              "Texture File Not Found");
     if (set->windowFileFound) {
         app.view.WXmin = set->window.WXmin;
@@ -153,8 +154,7 @@ void MergeCMD(App& app) {
     list.ClearAboveCount();
     if (truncated)
         Warn(app.platform,
-             "The object list is full: only the first records of " + f + " were merged.",
-             "Merge");
+             "The object list is full: only the first records of " + f + " were merged.", "Merge");
     app.surface.Clear();
     RedrawAll(app);
 }
@@ -170,11 +170,14 @@ void SaveCMD(App& app) {
 }
 
 void SaveAsCMD(App& app) {
-    const std::string message = "Enter new file name as [Drive:\\dir1\\dir2\\..\\]name (no extension)";
+    const std::string message =
+        "Enter new file name as [Drive:\\dir1\\dir2\\..\\]name (no extension)";
     const std::string title = "Save As...";
-    const std::string offered = app.files.CurrentFile.empty() ? "" : BaseName(app.files.CurrentFile);
+    const std::string offered =
+        app.files.CurrentFile.empty() ? "" : BaseName(app.files.CurrentFile);
     std::string answer = app.platform.InputBox(message, title, offered);
-    while (answer.find('.') != std::string::npos) answer = app.platform.InputBox(message, title, answer);
+    while (answer.find('.') != std::string::npos)
+        answer = app.platform.InputBox(message, title, answer);
     if (answer.empty()) return;
     const std::string f = answer + ".cad";
     if (!WriteSet(app, f, answer + ".tex", answer + ".wrl")) return;

@@ -26,7 +26,7 @@ struct LoadedSet {
     ObjectList objects;
     bool textureFileFound = false;
     bool windowFileFound = false;
-    ViewState window;   // only the world window is read
+    ViewState window;        // only the world window is read
     bool truncated = false;  // the file held more records than the list has room for
 };
 

@@ -19,7 +19,8 @@ std::string OpenFileDialog(App& app, const std::string& caption, const std::stri
 void OpenDialogOKCMD(App& app) {
     OpenDialogState& dialog = app.files.Dialog;
     if (dialog.SelectedFile.empty()) {
-        app.platform.MessageBox("Select a file first", "", MessageButtons::Ok, MessageIcon::Exclamation);
+        app.platform.MessageBox("Select a file first", "", MessageButtons::Ok,
+                                MessageIcon::Exclamation);
         return;
     }
     app.files.PreviousFile = app.files.CurrentFile;
@@ -48,7 +49,8 @@ namespace {
 // Glob match with '*' and '?', case-insensitive as the patterns are written in capitals or not.
 bool Glob(const char* name, const char* pattern) {
     if (*pattern == '\0') return *name == '\0';
-    if (*pattern == '*') return Glob(name, pattern + 1) || (*name != '\0' && Glob(name + 1, pattern));
+    if (*pattern == '*')
+        return Glob(name, pattern + 1) || (*name != '\0' && Glob(name + 1, pattern));
     if (*name == '\0') return false;
     if (*pattern == '?' || std::tolower(static_cast<unsigned char>(*pattern)) ==
                                std::tolower(static_cast<unsigned char>(*name)))

@@ -41,8 +41,9 @@ ControlTable XformControls() {
 }
 
 template <typename Settings>
-ControlTable TextControls(Settings& (*settings)(App&),
-                          std::initializer_list<std::pair<const char*, std::string Settings::*>> boxes) {
+ControlTable TextControls(
+    Settings& (*settings)(App&),
+    std::initializer_list<std::pair<const char*, std::string Settings::*>> boxes) {
     ControlTable table;
     for (const auto& [name, member] : boxes)
         table[name] = [settings, member](App& app, const std::string& value) {
@@ -57,36 +58,51 @@ ViewpointSettings& Viewpoint(App& app) { return app.exports.Viewpoint; }
 
 ControlTable CameraControls() {
     using C = CameraSettings;
-    ControlTable table = TextControls<C>(
-        Camera, {{"CameraLocationX", &C::CameraLocationX},   {"CameraLocationY", &C::CameraLocationY},
-                 {"CameraLocationZ", &C::CameraLocationZ},   {"CameraDirectionX", &C::CameraDirectionX},
-                 {"CameraDirectionY", &C::CameraDirectionY}, {"CameraDirectionZ", &C::CameraDirectionZ},
-                 {"CameraUpX", &C::CameraUpX},               {"CameraUpY", &C::CameraUpY},
-                 {"CameraUpZ", &C::CameraUpZ},               {"CameraRightX", &C::CameraRightX},
-                 {"CameraRightY", &C::CameraRightY},         {"CameraRightZ", &C::CameraRightZ},
-                 {"CameraLookAtX", &C::CameraLookAtX},       {"CameraLookAtY", &C::CameraLookAtY},
-                 {"CameraLookAtZ", &C::CameraLookAtZ}});
-    table["CameraStatus"] = Switch([](App& app) -> bool& { return app.exports.Camera.CameraStatus; });
+    ControlTable table = TextControls<C>(Camera, {{"CameraLocationX", &C::CameraLocationX},
+                                                  {"CameraLocationY", &C::CameraLocationY},
+                                                  {"CameraLocationZ", &C::CameraLocationZ},
+                                                  {"CameraDirectionX", &C::CameraDirectionX},
+                                                  {"CameraDirectionY", &C::CameraDirectionY},
+                                                  {"CameraDirectionZ", &C::CameraDirectionZ},
+                                                  {"CameraUpX", &C::CameraUpX},
+                                                  {"CameraUpY", &C::CameraUpY},
+                                                  {"CameraUpZ", &C::CameraUpZ},
+                                                  {"CameraRightX", &C::CameraRightX},
+                                                  {"CameraRightY", &C::CameraRightY},
+                                                  {"CameraRightZ", &C::CameraRightZ},
+                                                  {"CameraLookAtX", &C::CameraLookAtX},
+                                                  {"CameraLookAtY", &C::CameraLookAtY},
+                                                  {"CameraLookAtZ", &C::CameraLookAtZ}});
+    table["CameraStatus"] =
+        Switch([](App& app) -> bool& { return app.exports.Camera.CameraStatus; });
     return table;
 }
 
 ControlTable ViewpointControls() {
     using V = ViewpointSettings;
-    ControlTable table = TextControls<V>(
-        Viewpoint,
-        {{"viewpointfromX", &V::viewpointfromX},   {"viewpointfromY", &V::viewpointfromY},
-         {"viewpointfromZ", &V::viewpointfromZ},   {"viewpointatX", &V::viewpointatX},
-         {"viewpointatY", &V::viewpointatY},       {"viewpointatZ", &V::viewpointatZ},
-         {"viewpointupX", &V::viewpointupX},       {"viewpointupY", &V::viewpointupY},
-         {"viewpointupZ", &V::viewpointupZ},       {"viewpointangle", &V::viewpointangle},
-         {"viewpointhither", &V::viewpointhither}, {"viewpointresH", &V::viewpointresH},
-         {"viewpointresV", &V::viewpointresV},     {"viewpointaspect", &V::viewpointaspect},
-         {"viewpointyon", &V::viewpointyon},       {"viewpointditherrays", &V::viewpointditherrays},
-         {"viewpointditherobjects", &V::viewpointditherobjects},
-         {"viewpointmaxtracedepth", &V::viewpointmaxtracedepth},
-         {"viewpointaperture", &V::viewpointaperture},
-         {"viewpointfocaldistance", &V::viewpointfocaldistance}});
-    table["ViewpointStatus"] = Switch([](App& app) -> bool& { return app.exports.Viewpoint.ViewpointStatus; });
+    ControlTable table =
+        TextControls<V>(Viewpoint, {{"viewpointfromX", &V::viewpointfromX},
+                                    {"viewpointfromY", &V::viewpointfromY},
+                                    {"viewpointfromZ", &V::viewpointfromZ},
+                                    {"viewpointatX", &V::viewpointatX},
+                                    {"viewpointatY", &V::viewpointatY},
+                                    {"viewpointatZ", &V::viewpointatZ},
+                                    {"viewpointupX", &V::viewpointupX},
+                                    {"viewpointupY", &V::viewpointupY},
+                                    {"viewpointupZ", &V::viewpointupZ},
+                                    {"viewpointangle", &V::viewpointangle},
+                                    {"viewpointhither", &V::viewpointhither},
+                                    {"viewpointresH", &V::viewpointresH},
+                                    {"viewpointresV", &V::viewpointresV},
+                                    {"viewpointaspect", &V::viewpointaspect},
+                                    {"viewpointyon", &V::viewpointyon},
+                                    {"viewpointditherrays", &V::viewpointditherrays},
+                                    {"viewpointditherobjects", &V::viewpointditherobjects},
+                                    {"viewpointmaxtracedepth", &V::viewpointmaxtracedepth},
+                                    {"viewpointaperture", &V::viewpointaperture},
+                                    {"viewpointfocaldistance", &V::viewpointfocaldistance}});
+    table["ViewpointStatus"] =
+        Switch([](App& app) -> bool& { return app.exports.Viewpoint.ViewpointStatus; });
     return table;
 }
 
@@ -95,10 +111,12 @@ const std::map<std::string, ControlTable>& Dialogs() {
         {XformDialogName, XformControls()},
         {CameraDialogName, CameraControls()},
         {ViewpointDialogName, ViewpointControls()},
-        {TextureDialogName,
-         {{"TextureBox", Text([](App& app) -> std::string& { return app.exports.TextureDialog.Text; })}}},
-        {ColorDialogName,
-         {{"ColorCombo", Text([](App& app) -> std::string& { return app.exports.ColorDialog.Text; })}}},
+        {TextureDialogName, {{"TextureBox", Text([](App& app) -> std::string& {
+                                  return app.exports.TextureDialog.Text;
+                              })}}},
+        {ColorDialogName, {{"ColorCombo", Text([](App& app) -> std::string& {
+                                return app.exports.ColorDialog.Text;
+                            })}}},
     };
     return dialogs;
 }

@@ -24,7 +24,8 @@ std::string ScriptPlatform::InputBox(const std::string& message, const std::stri
         answer = answers_.front().first;
         answers_.pop_front();
     }
-    log_ << "prompt " << title << " | " << message << " | " << defaultText << " -> " << answer << "\n";
+    log_ << "prompt " << title << " | " << message << " | " << defaultText << " -> " << answer
+         << "\n";
     return answer;
 }
 
@@ -88,7 +89,8 @@ void ScriptPlatform::RunDialog(const QueuedDialog& dialog) {
     const std::string where = "line " + std::to_string(dialog.line) + ": ";
     for (const auto& [control, value] : dialog.controls) {
         switch (SetDialogControl(*app_, dialog.name, control, value)) {
-            case SetControlResult::Done: break;
+            case SetControlResult::Done:
+                break;
             case SetControlResult::UnknownDialog:
             case SetControlResult::UnknownControl:
                 dialogError_ = where + dialog.name + " has no control " + control;
@@ -99,7 +101,8 @@ void ScriptPlatform::RunDialog(const QueuedDialog& dialog) {
         }
     }
     CommandHandler press = FindCommand(dialog.button);
-    if (!press && dialogError_.empty()) dialogError_ = where + dialog.name + " has no button " + dialog.button;
+    if (!press && dialogError_.empty())
+        dialogError_ = where + dialog.name + " has no button " + dialog.button;
     if (dialogError_.empty()) press(*app_);
     if (DialogVisible(dialog.name)) {
         // The button refused what was set (a message says why): the dialog would stay open.
@@ -110,11 +113,14 @@ void ScriptPlatform::RunDialog(const QueuedDialog& dialog) {
 
 std::vector<std::string> ScriptPlatform::LeftOver() const {
     std::vector<std::string> left;
-    for (const auto& [text, line] : answers_) left.push_back("line " + std::to_string(line) + ": answer " + text);
+    for (const auto& [text, line] : answers_)
+        left.push_back("line " + std::to_string(line) + ": answer " + text);
     for (const auto& [yes, line] : buttons_)
         left.push_back("line " + std::to_string(line) + ": button " + (yes ? "Yes" : "No"));
-    for (const auto& [path, line] : files_) left.push_back("line " + std::to_string(line) + ": file " + path);
-    for (const auto& d : dialogs_) left.push_back("line " + std::to_string(d.line) + ": dialog " + d.name);
+    for (const auto& [path, line] : files_)
+        left.push_back("line " + std::to_string(line) + ": file " + path);
+    for (const auto& d : dialogs_)
+        left.push_back("line " + std::to_string(d.line) + ": dialog " + d.name);
     return left;
 }
 

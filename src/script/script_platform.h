@@ -22,7 +22,7 @@ struct QueuedDialog {
 };
 
 class ScriptPlatform : public Platform {
-public:
+  public:
     explicit ScriptPlatform(std::ostream& log) : log_(log) {}
     void Attach(App& app) { app_ = &app; }
 
@@ -52,7 +52,7 @@ public:
     // A queued dialog that could not be applied (unknown control or button).
     const std::string& DialogError() const { return dialogError_; }
 
-private:
+  private:
     void Miss(const std::string& what);
     void RunDialog(const QueuedDialog& dialog);
 

@@ -19,8 +19,8 @@ namespace {
 // The main window's text boxes a script may type into; a box with a change command runs it.
 const std::set<std::string>& TextBoxes() {
     static const std::set<std::string> boxes = {
-        "PanValueText", "ZoomFactor", "XminText", "YminText",    "XmaxText",    "YmaxText",
-        "ObjectText",   "TextureText", "PointWXText", "PointWYText",
+        "PanValueText", "ZoomFactor", "XminText",    "YminText",    "XmaxText",
+        "YmaxText",     "ObjectText", "TextureText", "PointWXText", "PointWYText",
     };
     return boxes;
 }
@@ -52,8 +52,10 @@ bool IsNumber(const std::string& text) {
     size_t digits = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
-        else if (!(c == '.' || ((c == '-' || c == '+') && i == 0))) return false;
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else if (!(c == '.' || ((c == '-' || c == '+') && i == 0)))
+            return false;
     }
     return digits > 0;
 }
@@ -71,7 +73,9 @@ std::string Parse(const std::string& text, ScriptLine& line) {
     }
     if (first == "button") {
         line.kind = LineKind::Button;
-        return n == 2 && (line.words[1] == "Yes" || line.words[1] == "No") ? "" : "button takes Yes or No";
+        return n == 2 && (line.words[1] == "Yes" || line.words[1] == "No")
+                   ? ""
+                   : "button takes Yes or No";
     }
     if (first == "file") {
         line.kind = LineKind::File;
@@ -81,7 +85,8 @@ std::string Parse(const std::string& text, ScriptLine& line) {
         line.kind = LineKind::Dialog;
         if (n < 3) return "dialog takes a dialog name, its settings and a button";
         for (size_t i = 2; i + 1 < n; ++i)
-            if (line.words[i].find('=') == std::string::npos) return "\"" + line.words[i] + "\" is not CONTROL=TEXT";
+            if (line.words[i].find('=') == std::string::npos)
+                return "\"" + line.words[i] + "\" is not CONTROL=TEXT";
         return {};
     }
     if (first == "set") {
@@ -103,7 +108,8 @@ std::string Parse(const std::string& text, ScriptLine& line) {
     }
     if (first == "move") {
         line.kind = LineKind::Move;
-        return n == 3 && IsNumber(line.words[1]) && IsNumber(line.words[2]) ? "" : "move takes X and Y";
+        return n == 3 && IsNumber(line.words[1]) && IsNumber(line.words[2]) ? ""
+                                                                            : "move takes X and Y";
     }
     if (first == "dump") {
         line.kind = LineKind::Dump;
@@ -119,9 +125,15 @@ float Number(const std::string& text) { return static_cast<float>(NumberValue(te
 // Runs one line; an empty result means it went through.
 std::string Run(const ScriptLine& line, App& app, ScriptPlatform& platform, std::ostream& out) {
     switch (line.kind) {
-        case LineKind::Answer: platform.QueueAnswer(line.rest, line.number); break;
-        case LineKind::Button: platform.QueueButton(line.words[1] == "Yes", line.number); break;
-        case LineKind::File: platform.QueueFile(line.rest, line.number); break;
+        case LineKind::Answer:
+            platform.QueueAnswer(line.rest, line.number);
+            break;
+        case LineKind::Button:
+            platform.QueueButton(line.words[1] == "Yes", line.number);
+            break;
+        case LineKind::File:
+            platform.QueueFile(line.rest, line.number);
+            break;
         case LineKind::Dialog: {
             QueuedDialog dialog{line.words[1], {}, line.words.back(), line.number};
             for (size_t i = 2; i + 1 < line.words.size(); ++i) {
@@ -139,7 +151,8 @@ std::string Run(const ScriptLine& line, App& app, ScriptPlatform& platform, std:
                 app.form.VScroll1 = RoundToInt16(NumberValue(value));
                 VScroll1(app);
             } else if (control == "SessionList") {
-                if (!platform.DialogVisible(SessionDialogName)) return "the session list is not open";
+                if (!platform.DialogVisible(SessionDialogName))
+                    return "the session list is not open";
                 app.session.Selected = RoundToInt16(NumberValue(value));
             } else if (control == "MeshLines") {
                 app.view.Bezier.MeshLines = RoundToInt16(NumberValue(value));
@@ -155,13 +168,21 @@ std::string Run(const ScriptLine& line, App& app, ScriptPlatform& platform, std:
             break;
         }
         case LineKind::Press: {
-            const PointerButton button = line.words[1] == "left" ? PointerButton::Left : PointerButton::Right;
-            PointerPressed(app, button, line.words.size() == 5, Number(line.words[2]), Number(line.words[3]));
+            const PointerButton button =
+                line.words[1] == "left" ? PointerButton::Left : PointerButton::Right;
+            PointerPressed(app, button, line.words.size() == 5, Number(line.words[2]),
+                           Number(line.words[3]));
             break;
         }
-        case LineKind::Move: ShowPointerPosition(app, Number(line.words[1]), Number(line.words[2])); break;
-        case LineKind::Dump: out << DumpState(app); break;
-        case LineKind::Command: FindCommand(line.words[0])(app); break;
+        case LineKind::Move:
+            ShowPointerPosition(app, Number(line.words[1]), Number(line.words[2]));
+            break;
+        case LineKind::Dump:
+            out << DumpState(app);
+            break;
+        case LineKind::Command:
+            FindCommand(line.words[0])(app);
+            break;
     }
     if (!platform.DialogError().empty()) return platform.DialogError();
     return platform.Missing();
@@ -169,7 +190,8 @@ std::string Run(const ScriptLine& line, App& app, ScriptPlatform& platform, std:
 
 }  // namespace
 
-ScriptResult RunScript(const std::string& script, App& app, ScriptPlatform& platform, std::ostream& out) {
+ScriptResult RunScript(const std::string& script, App& app, ScriptPlatform& platform,
+                       std::ostream& out) {
     std::vector<ScriptLine> lines;
     std::istringstream in(script);
     int number = 0;
@@ -186,7 +208,9 @@ ScriptResult RunScript(const std::string& script, App& app, ScriptPlatform& plat
     platform.Attach(app);
     for (const ScriptLine& line : lines) {
         if (std::string error = Run(line, app, platform, out); !error.empty())
-            return {1, error.rfind("line ", 0) == 0 ? error : "line " + std::to_string(line.number) + ": " + error};
+            return {1, error.rfind("line ", 0) == 0
+                           ? error
+                           : "line " + std::to_string(line.number) + ": " + error};
         if (platform.QuitRequested()) break;
     }
     const auto left = platform.LeftOver();
@@ -200,20 +224,24 @@ std::string DumpState(const App& app) {
     out << "ObjectCount " << list.ObjectCount << "\n";
     out << "CurrentObject " << list.CurrentObject << "\n";
     for (int i = 1; i <= list.ObjectCount; ++i) out << "R " << i << " " << list.Record(i) << "\n";
-    for (int i = 1; i <= list.ObjectCount; ++i) out << "T " << i << " " << list.TextureEntry(i) << "\n";
+    for (int i = 1; i <= list.ObjectCount; ++i)
+        out << "T " << i << " " << list.TextureEntry(i) << "\n";
     out << "PointCount " << app.points.PointCount << "\n";
     for (int i = 0; i < app.points.PointCount; ++i) {
         const Vec3& p = app.points.Points[static_cast<size_t>(i)];
-        out << "P " << i << " " << NumberText(p.x) << " " << NumberText(p.y) << " " << NumberText(p.z) << "\n";
+        out << "P " << i << " " << NumberText(p.x) << " " << NumberText(p.y) << " "
+            << NumberText(p.z) << "\n";
     }
     const ViewState& v = app.view;
-    out << "Window " << NumberText(v.WXmin) << " " << NumberText(v.WYmin) << " " << NumberText(v.WXmax) << " "
-        << NumberText(v.WYmax) << "\n";
-    out << "View " << NumberText(v.ViewA) << " " << NumberText(v.ViewB) << " " << NumberText(v.ViewC) << "\n";
+    out << "Window " << NumberText(v.WXmin) << " " << NumberText(v.WYmin) << " "
+        << NumberText(v.WXmax) << " " << NumberText(v.WYmax) << "\n";
+    out << "View " << NumberText(v.ViewA) << " " << NumberText(v.ViewB) << " "
+        << NumberText(v.ViewC) << "\n";
     out << "Caption " << app.form.Caption << "\n";
-    for (const char* control : {"AutoRedrawIcon", "GridCMD", "SnapCMD", "PointONOFF", "BezierEditStatus",
-                                "ObjectText", "TextureText", "PointWXText", "PointWYText", "XminText",
-                                "YminText", "XmaxText", "YmaxText", "PanValueText", "ZoomFactor"})
+    for (const char* control :
+         {"AutoRedrawIcon", "GridCMD", "SnapCMD", "PointONOFF", "BezierEditStatus", "ObjectText",
+          "TextureText", "PointWXText", "PointWYText", "XminText", "YminText", "XmaxText",
+          "YmaxText", "PanValueText", "ZoomFactor"})
         out << "Control " << control << " " << app.form.Get(control) << "\n";
     out << "Control VScroll1 " << app.form.VScroll1 << "\n";
     return out.str();

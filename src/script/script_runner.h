@@ -18,7 +18,8 @@ struct ScriptResult {
 };
 
 // Checks the whole script first, then runs it line by line. The platform must be the app's.
-ScriptResult RunScript(const std::string& script, App& app, ScriptPlatform& platform, std::ostream& out);
+ScriptResult RunScript(const std::string& script, App& app, ScriptPlatform& platform,
+                       std::ostream& out);
 
 // The state as one item per line, for `dump`.
 std::string DumpState(const App& app);

@@ -10,7 +10,8 @@
 namespace vexlor {
 
 void EndBezierEdit(App& app) {
-    if (app.form.Get("BezierEditStatus") == "Bezier Edit ON") app.form["BezierEditStatus"] = "Bezier Edit OFF";
+    if (app.form.Get("BezierEditStatus") == "Bezier Edit ON")
+        app.form["BezierEditStatus"] = "Bezier Edit OFF";
     app.view.Bezier.BezSelection.clear();
 }
 
@@ -19,15 +20,16 @@ void DelCMD(App& app) {
     const int current = list.CurrentObject;
     if (current == 0) return;
     const std::string question = "Delete # " + NumberText(current) + "?";
-    if (app.platform.MessageBox(question, "Delete Object", MessageButtons::YesNo, MessageIcon::None) !=
-        MessageResult::Yes)
+    if (app.platform.MessageBox(question, "Delete Object", MessageButtons::YesNo,
+                                MessageIcon::None) != MessageResult::Yes)
         return;
     app.surface.SetColor(White);
     DrawObject(app, list.Record(current));
     app.surface.SetColor(Black);
     for (int i = current; i < list.ObjectCount; ++i) {
         list.Records[static_cast<size_t>(i)] = list.Records[static_cast<size_t>(i + 1)];
-        list.TextureEntries[static_cast<size_t>(i)] = list.TextureEntries[static_cast<size_t>(i + 1)];
+        list.TextureEntries[static_cast<size_t>(i)] =
+            list.TextureEntries[static_cast<size_t>(i + 1)];
     }
     if (list.ObjectCount > 0) --list.ObjectCount;
     list.ClearAboveCount();
@@ -41,8 +43,8 @@ void DelCMD(App& app) {
 }
 
 void DeleteALLCMD(App& app) {
-    if (app.platform.MessageBox("Are you Sure?", "Delete ALL", MessageButtons::YesNo, MessageIcon::None) !=
-        MessageResult::Yes)
+    if (app.platform.MessageBox("Are you Sure?", "Delete ALL", MessageButtons::YesNo,
+                                MessageIcon::None) != MessageResult::Yes)
         return;
     app.objects.Clear();
     app.files.CurrentFile.clear();
@@ -72,8 +74,8 @@ void CopyCMD(App& app) {
 void DelPointsCMD(App& app) { app.points.PointCount = 0; }
 
 void ExitCMD(App& app) {
-    if (app.platform.MessageBox("Exit program now?", "EXIT", MessageButtons::YesNo, MessageIcon::None) ==
-        MessageResult::Yes)
+    if (app.platform.MessageBox("Exit program now?", "EXIT", MessageButtons::YesNo,
+                                MessageIcon::None) == MessageResult::Yes)
         app.platform.Quit();
 }
 

@@ -7,8 +7,8 @@
 #include "core/pattern_text.h"
 #include "core/records.h"
 #include "view/draw_object.h"
-#include "view/projection.h"
 #include "view/pointer_input.h"
+#include "view/projection.h"
 #include "view/view_modes.h"
 
 namespace vexlor {
@@ -16,7 +16,9 @@ namespace vexlor {
 namespace {
 
 // Meshes and group markers cannot be picked.
-bool Unpickable(const std::string& code) { return IsGroupMarker(code) || code == "RAW" || code == "SWP"; }
+bool Unpickable(const std::string& code) {
+    return IsGroupMarker(code) || code == "RAW" || code == "SWP";
+}
 
 float ZeroIfTiny(float v) { return std::fabs(v) < Eps ? 0.0f : v; }
 
@@ -32,10 +34,17 @@ void PickNearestObject(App& app, float x, float y) {
     Vec3 p;
     switch (ViewModeOf(app.view)) {
         case ViewMode::Iso:
-        case ViewMode::YX: p = {wx, wy, 0}; break;
-        case ViewMode::YZ: p = {0, wy, wx}; break;
-        case ViewMode::ZX: p = {wx, 0, wy}; break;
-        case ViewMode::Other: break;
+        case ViewMode::YX:
+            p = {wx, wy, 0};
+            break;
+        case ViewMode::YZ:
+            p = {0, wy, wx};
+            break;
+        case ViewMode::ZX:
+            p = {wx, 0, wy};
+            break;
+        case ViewMode::Other:
+            break;
     }
     if (app.objects.ObjectCount == 0) return;
 

@@ -11,7 +11,8 @@ void PrintCMD(App& app) {
     const std::string note = app.platform.PrintMainWindow();
     app.surface.SetAutoRedraw(app.view.AutoRedrawOn == 1);
     RedrawAll(app);
-    if (!note.empty()) app.platform.MessageBox(note, "Print", MessageButtons::Ok, MessageIcon::None);
+    if (!note.empty())
+        app.platform.MessageBox(note, "Print", MessageButtons::Ok, MessageIcon::None);
 }
 
 }  // namespace vexlor

@@ -9,7 +9,8 @@ bool AutoRedrawIsOn(const App& app) { return app.form.Get("AutoRedrawIcon") == "
 
 void ShowSessionList(App& app) {
     for (int i = 1; i <= MaxObjects; ++i)
-        app.session.Lines[static_cast<size_t>(i - 1)] = i <= app.objects.ObjectCount ? app.objects.Record(i) : "";
+        app.session.Lines[static_cast<size_t>(i - 1)] =
+            i <= app.objects.ObjectCount ? app.objects.Record(i) : "";
     app.session.Selected = 0;
     app.platform.ShowDialog(SessionDialogName, false);
 }

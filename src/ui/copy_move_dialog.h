@@ -12,7 +12,7 @@ namespace vexlor::ui {
 
 class CopyMoveDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CopyMoveDialog(App& app, QWidget* parent = nullptr);
 };
 

@@ -13,8 +13,6 @@
 #include "commands/command_registry.h"
 #include "files/open_file_dialog.h"
 #include "shell/startup.h"
-#include "view/pointer_input.h"
-#include "view/view_window.h"
 #include "ui/camera_dialog.h"
 #include "ui/color_dialog.h"
 #include "ui/command_table.h"
@@ -28,12 +26,17 @@
 #include "ui/twips.h"
 #include "ui/viewpoint_dialog.h"
 #include "ui/xform_dialog.h"
+#include "view/pointer_input.h"
+#include "view/view_window.h"
 #include "xform/copy_move.h"
 
 namespace vexlor::ui {
 
 Form1::Form1(QWidget* parent)
-    : QMainWindow(parent), platform_(this), picture_(new PictureWidget), app_(platform_, *picture_) {
+    : QMainWindow(parent),
+      platform_(this),
+      picture_(new PictureWidget),
+      app_(platform_, *picture_) {
     setObjectName("Form1");
     client_ = new QWidget(this);
     client_->setObjectName("Form1Client");
@@ -67,14 +70,16 @@ void Form1::BuildMenus() {
         const QString caption = QString::fromUtf8(row.caption);
         const bool onMenuBar = std::string(row.parent).empty();
         if (row.submenu) {
-            QMenu* menu = onMenuBar ? menuBar()->addMenu(caption) : menus_.at(row.parent)->addMenu(caption);
+            QMenu* menu =
+                onMenuBar ? menuBar()->addMenu(caption) : menus_.at(row.parent)->addMenu(caption);
             menu->setObjectName(row.name);
             menu->menuAction()->setObjectName(row.name);
             menus_[row.name] = menu;
             continue;
         }
         // Xform, Texture, Colors and Session run straight from the menu bar.
-        QAction* action = onMenuBar ? menuBar()->addAction(caption) : menus_.at(row.parent)->addAction(caption);
+        QAction* action =
+            onMenuBar ? menuBar()->addAction(caption) : menus_.at(row.parent)->addAction(caption);
         action->setObjectName(row.name);
         const std::string name = row.name;
         connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
@@ -101,9 +106,10 @@ void Form1::BuildControls() {
             }
             case ControlKind::PictureButton: {
                 auto* button = new QToolButton(parent);
-                const std::map<std::string, Qt::ArrowType> arrows = {
-                    {"LeftIcon", Qt::LeftArrow}, {"RightIcon", Qt::RightArrow},
-                    {"UpIcon", Qt::UpArrow}, {"DownIcon", Qt::DownArrow}};
+                const std::map<std::string, Qt::ArrowType> arrows = {{"LeftIcon", Qt::LeftArrow},
+                                                                     {"RightIcon", Qt::RightArrow},
+                                                                     {"UpIcon", Qt::UpArrow},
+                                                                     {"DownIcon", Qt::DownArrow}};
                 button->setArrowType(arrows.at(name));
                 connect(button, &QToolButton::clicked, this, [this, name] { RunCommand(name); });
                 widget = button;
@@ -161,9 +167,11 @@ void Form1::BuildDialogs() {
 void Form1::LayOut() {
     // Picture1 stays square and fills the height; the tool column keeps its arrangement beside it.
     const int columnWidth = Twips(9600 - ToolColumnLeft);
-    const int side = std::max(Twips(PictureSide), std::min(client_->height(), client_->width() - columnWidth));
+    const int side =
+        std::max(Twips(PictureSide), std::min(client_->height(), client_->width() - columnWidth));
     picture_->setGeometry(0, 0, side, side);
-    toolColumn_->setGeometry(side - Twips(PictureSide - ToolColumnLeft), 0, columnWidth, Twips(PictureSide));
+    toolColumn_->setGeometry(side - Twips(PictureSide - ToolColumnLeft), 0, columnWidth,
+                             Twips(PictureSide));
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -190,8 +198,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         const PointerButton button = mouse->button() == Qt::LeftButton    ? PointerButton::Left
                                      : mouse->button() == Qt::RightButton ? PointerButton::Right
                                                                           : PointerButton::Other;
-        PointerPressed(app_, button, mouse->modifiers() & Qt::ShiftModifier, static_cast<float>(user.x()),
-                       static_cast<float>(user.y()));
+        PointerPressed(app_, button, mouse->modifiers() & Qt::ShiftModifier,
+                       static_cast<float>(user.x()), static_cast<float>(user.y()));
     }
     SyncFromState();
     return true;

@@ -18,7 +18,7 @@ class PictureWidget;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -34,11 +34,11 @@ public:
     // Copies the captions and texts of the program state into the widgets.
     void SyncFromState();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildControls();
     void BuildDialogs();

@@ -22,7 +22,8 @@ void ImageSurface::SetScale(float left, float top, float right, float bottom) {
 
 QPointF ImageSurface::ToUser(const QPointF& pixels) const {
     const double w = std::max(1, image_.width()), h = std::max(1, image_.height());
-    return QPointF(left_ + pixels.x() / w * (right_ - left_), top_ + pixels.y() / h * (bottom_ - top_));
+    return QPointF(left_ + pixels.x() / w * (right_ - left_),
+                   top_ + pixels.y() / h * (bottom_ - top_));
 }
 
 QPointF ImageSurface::ToPixels(float x, float y) const {

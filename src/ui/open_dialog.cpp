@@ -96,7 +96,7 @@ void OpenDialog::FillDirectories() {
     // The path from the root down to the current directory, then its subdirectories, indented.
     const QDir current(QString::fromStdString(DialogDirectory(app_.files.Dialog)));
     QStringList chain;
-    for (QDir d = current;; ) {
+    for (QDir d = current;;) {
         chain.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp()) break;
     }

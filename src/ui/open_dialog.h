@@ -16,16 +16,16 @@ namespace vexlor::ui {
 
 class OpenDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     OpenDialog(App& app, QWidget* parent = nullptr);
 
     // Fills the three lists from the dialog's state.
     void Refresh();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void ChangeDirectory(const QString& directory);
     void FillDrives();
     void FillDirectories();

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QInputDialog>
 #include <QLocale>
-#include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
@@ -20,7 +20,9 @@ QString WindowTitleOr(const std::string& title) {
     return title.empty() ? QStringLiteral("VEXLOR") : QString::fromStdString(title);
 }
 
-void QtPlatform::RegisterDialog(const std::string& name, QDialog* dialog) { dialogs_[name] = dialog; }
+void QtPlatform::RegisterDialog(const std::string& name, QDialog* dialog) {
+    dialogs_[name] = dialog;
+}
 
 QDialog* QtPlatform::Dialog(const std::string& name) const {
     auto it = dialogs_.find(name);
@@ -91,7 +93,8 @@ std::string QtPlatform::ShortTime() {
 void QtPlatform::MaximiseWindow() {
     if (!mainWindow_) return;
     // Without a window manager showMaximized() alone leaves the size as it was.
-    if (QScreen* screen = mainWindow_->screen()) mainWindow_->setGeometry(screen->availableGeometry());
+    if (QScreen* screen = mainWindow_->screen())
+        mainWindow_->setGeometry(screen->availableGeometry());
     mainWindow_->showMaximized();
 }
 
@@ -99,7 +102,8 @@ std::string QtPlatform::PrintMainWindow() {
     if (!mainWindow_) return {};
     // The client area: the drawing surface with the tool column and read-outs, not the menus.
     QWidget* client = mainWindow_;
-    if (auto* window = qobject_cast<QMainWindow*>(mainWindow_.data()); window && window->centralWidget())
+    if (auto* window = qobject_cast<QMainWindow*>(mainWindow_.data());
+        window && window->centralWidget())
         client = window->centralWidget();
     const QPixmap picture = client->grab();
 
@@ -113,7 +117,8 @@ std::string QtPlatform::PrintMainWindow() {
     }
     QPainter painter;
     if (!painter.begin(&printer))
-        return hasPrinter ? "The printer could not be started." : "Could not write " + pdf.toStdString() + ".";
+        return hasPrinter ? "The printer could not be started."
+                          : "Could not write " + pdf.toStdString() + ".";
     const QRect page = painter.viewport();
     QSize size = picture.size();
     size.scale(page.size(), Qt::KeepAspectRatio);

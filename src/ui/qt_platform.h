@@ -12,7 +12,7 @@ class QDialog;
 namespace vexlor::ui {
 
 class QtPlatform : public Platform {
-public:
+  public:
     explicit QtPlatform(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {}
 
     void SetMainWindow(QWidget* window) { mainWindow_ = window; }
@@ -33,7 +33,7 @@ public:
     std::string PrintMainWindow() override;
     void Quit() override;
 
-private:
+  private:
     QPointer<QWidget> mainWindow_;
     std::map<std::string, QPointer<QDialog>> dialogs_;
 };

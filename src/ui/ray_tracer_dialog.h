@@ -16,10 +16,10 @@ namespace vexlor::ui {
 
 class RayTracerDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     RayTracerDialog(App& app, CommandRunner run, QWidget* parent = nullptr);
 
-private:
+  private:
     App& app_;
     QRadioButton* pov_;
 };

@@ -15,13 +15,13 @@ namespace vexlor::ui {
 
 class SessionDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     SessionDialog(App& app, CommandRunner run, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     App& app_;
     QListWidget* list_;
 };

@@ -12,7 +12,8 @@
 
 namespace vexlor::ui {
 
-XformDialog::XformDialog(App& app, CommandRunner run, QWidget* parent) : QDialog(parent), app_(app) {
+XformDialog::XformDialog(App& app, CommandRunner run, QWidget* parent)
+    : QDialog(parent), app_(app) {
     setObjectName(XformDialogName);
     setWindowTitle("XFORM");
     auto* groups = new QHBoxLayout;
@@ -45,14 +46,16 @@ XformDialog::XformDialog(App& app, CommandRunner run, QWidget* parent) : QDialog
     layout->addLayout(buttons);
 
     connect(ok, &QPushButton::clicked, this, [this, run] {
-        for (size_t i = 0; i < boxes_.size(); ++i) app_.xform.Boxes[i] = boxes_[i]->text().toStdString();
+        for (size_t i = 0; i < boxes_.size(); ++i)
+            app_.xform.Boxes[i] = boxes_[i]->text().toStdString();
         run("XformOKCMD");
     });
     connect(cancel, &QPushButton::clicked, this, [run] { run("XformCancelCMD"); });
 }
 
 void XformDialog::showEvent(QShowEvent* event) {
-    for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(QString::fromStdString(app_.xform.Boxes[i]));
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setText(QString::fromStdString(app_.xform.Boxes[i]));
     QDialog::showEvent(event);
 }
 

@@ -16,13 +16,13 @@ namespace vexlor::ui {
 
 class XformDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     XformDialog(App& app, CommandRunner run, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     App& app_;
     std::array<QLineEdit*, 9> boxes_{};
 };

@@ -6,9 +6,9 @@
 #include "core/number_text.h"
 #include "core/pattern_text.h"
 #include "shell/pick.h"
-#include "xform/copy_move.h"
 #include "view/view_modes.h"
 #include "view/view_window.h"
+#include "xform/copy_move.h"
 
 namespace vexlor {
 
@@ -39,7 +39,9 @@ void ShowPointerPosition(App& app, float x, float y) {
 
 bool PointCreationIsOn(const App& app) { return app.form.Get("PointONOFF") == "PointOn"; }
 
-void PointONOFF(App& app) { app.form["PointONOFF"] = PointCreationIsOn(app) ? "PointOff" : "PointOn"; }
+void PointONOFF(App& app) {
+    app.form["PointONOFF"] = PointCreationIsOn(app) ? "PointOff" : "PointOn";
+}
 
 void AddPointAtPointer(App& app, float x, float y) {
     const WorldPoint w = ViewPlanePosition(app, x, y);
@@ -47,9 +49,14 @@ void AddPointAtPointer(App& app, float x, float y) {
     app.form["PointWYText"] = PatternText(w.wy, PointerReadoutPattern);
     Vec3 p{w.wx, w.wy, 0};
     switch (ViewModeOf(app.view)) {
-        case ViewMode::YZ: p = {0, w.wy, w.wx}; break;
-        case ViewMode::ZX: p = {w.wx, 0, w.wy}; break;
-        default: break;
+        case ViewMode::YZ:
+            p = {0, w.wy, w.wx};
+            break;
+        case ViewMode::ZX:
+            p = {w.wx, 0, w.wy};
+            break;
+        default:
+            break;
     }
     PointList& list = app.points;
     list.Points[static_cast<size_t>(list.PointCount)] = p;
@@ -67,7 +74,8 @@ void PointerPressed(App& app, PointerButton button, bool, float x, float y) {
     if (PointCreationIsOn(app)) {
         // Exact comparisons: any view whose first two angles are both non-zero is the iso view.
         if (app.view.ViewA != 0 && app.view.ViewB != 0) {
-            app.platform.MessageBox(IsoPointsMessage, "Creating Points", MessageButtons::Ok, MessageIcon::None);
+            app.platform.MessageBox(IsoPointsMessage, "Creating Points", MessageButtons::Ok,
+                                    MessageIcon::None);
         } else if (app.points.PointCount < MaxPoints) {
             AddPointAtPointer(app, x, y);
         }

@@ -25,14 +25,16 @@ void XformCMD(App& app) {
     const int current = app.objects.CurrentObject;
     if (current == 0) {
         app.platform.Beep();
-        app.platform.MessageBox("Select an object first!", "", MessageButtons::Ok, MessageIcon::Exclamation);
+        app.platform.MessageBox("Select an object first!", "", MessageButtons::Ok,
+                                MessageIcon::Exclamation);
         return;
     }
     const Fields fields = SplitRecord(app.objects.Record(current));
     const int n = FieldCount(fields);
     // Group markers have one field and never open the dialog.
     if (n < MinTransformedFields) return;
-    for (int i = 0; i < 9; ++i) app.xform.Boxes[static_cast<size_t>(i)] = fields[static_cast<size_t>(n - 8 + i)];
+    for (int i = 0; i < 9; ++i)
+        app.xform.Boxes[static_cast<size_t>(i)] = fields[static_cast<size_t>(n - 8 + i)];
     app.platform.ShowDialog(XformDialogName, true);
 }
 
@@ -42,8 +44,9 @@ void XformOKCMD(App& app) {
         texts[i] = Trimmed(app.xform.Boxes[i]);
         // A blank inside a field would add a field and shift the whole transform.
         if (texts[i].find(' ') != std::string::npos) {
-            app.platform.MessageBox("A transform value must not contain a blank: \"" + texts[i] + "\"",
-                                    "XFORM", MessageButtons::Ok, MessageIcon::Exclamation);
+            app.platform.MessageBox(
+                "A transform value must not contain a blank: \"" + texts[i] + "\"", "XFORM",
+                MessageButtons::Ok, MessageIcon::Exclamation);
             return;
         }
     }
@@ -55,7 +58,8 @@ void XformOKCMD(App& app) {
         app.platform.HideDialog(XformDialogName);
         return;
     }
-    for (int i = 0; i < 9; ++i) fields[static_cast<size_t>(n - 8 + i)] = texts[static_cast<size_t>(i)];
+    for (int i = 0; i < 9; ++i)
+        fields[static_cast<size_t>(n - 8 + i)] = texts[static_cast<size_t>(i)];
     app.surface.SetColor(White);
     DrawObject(app, old);
     app.surface.SetColor(Black);

@@ -12,9 +12,8 @@ inline constexpr const char* XformDialogName = "XformDialog";
 
 // The nine boxes in order: rotation X Y Z, translation X Y Z, scale X Y Z.
 inline constexpr std::array<const char*, 9> XformBoxNames = {
-    "XformRotateX",    "XformRotateY",    "XformRotateZ",
-    "XformTranslateX", "XformTranslateY", "XformTranslateZ",
-    "XformScaleX",     "XformScaleY",     "XformScaleZ",
+    "XformRotateX",    "XformRotateY", "XformRotateZ", "XformTranslateX", "XformTranslateY",
+    "XformTranslateZ", "XformScaleX",  "XformScaleY",  "XformScaleZ",
 };
 
 struct XformDialogState {

@@ -22,7 +22,8 @@ const std::string ScriptsDir = std::string(VEXLOR_FIXTURES_DIR) + "/scripts/";
 
 void RunAndCompare(const ScriptCase& c) {
     testing::TempDir dir;
-    for (const std::string& file : {c.name + ".vxs", std::string("colors.pv"), std::string("textures.pv")})
+    for (const std::string& file :
+         {c.name + ".vxs", std::string("colors.pv"), std::string("textures.pv")})
         std::filesystem::copy_file(ScriptsDir + file, dir.Path(file));
     const testing::CliRun run = testing::RunCli({"run", c.name + ".vxs"}, dir.Dir());
     EXPECT_EQ(run.status, 0) << run.err;
@@ -34,9 +35,9 @@ void RunAndCompare(const ScriptCase& c) {
         const std::string actual = ReadFile(dir.Path(file));
         // Exported scenes carry the time of the run in their second line.
         const bool scene = file.ends_with(".pov") || file.ends_with(".pi");
-        EXPECT_TRUE(testing::MatchesGolden(golden, scene && !expected.empty()
-                                                       ? testing::WithExpectedDateLine(actual, expected)
-                                                       : actual))
+        EXPECT_TRUE(testing::MatchesGolden(
+            golden,
+            scene && !expected.empty() ? testing::WithExpectedDateLine(actual, expected) : actual))
             << file;
     }
 }
@@ -46,7 +47,9 @@ TEST(ScriptedSession, ATypicalSceneFromStartUpToTheExport) {
 }
 
 TEST(ScriptedSession, CreationGroupsCopiesSelectionDeleteSaveAndBothExports) {
-    RunAndCompare({"workshop", {"workshop.cad", "workshop.tex", "workshop.wrl", "workshop.pov", "workshop.pi"}});
+    RunAndCompare(
+        {"workshop",
+         {"workshop.cad", "workshop.tex", "workshop.wrl", "workshop.pov", "workshop.pi"}});
 }
 
 }  // namespace

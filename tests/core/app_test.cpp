@@ -39,7 +39,8 @@ TEST(AppendRecord, ObjectsBecomeCurrentAndMarkersLeaveNone) {
 
 TEST(AppendRecord, AFullListIsRefusedWithAMessageAndNothingChanges) {
     testing::TestApp t;
-    for (int i = 0; i < MaxObjects; ++i) ASSERT_TRUE(AppendRecord(t.app, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"));
+    for (int i = 0; i < MaxObjects; ++i)
+        ASSERT_TRUE(AppendRecord(t.app, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"));
     t.app.objects.CurrentObject = 7;
     EXPECT_FALSE(AppendRecord(t.app, "SPH 1 0.0 0.0 0.0 0 0 0 1 1 1"));
     EXPECT_EQ(t.app.objects.ObjectCount, MaxObjects);

@@ -16,13 +16,26 @@ struct SingleCase {
 
 TEST(NumberText, SinglePrecisionTexts) {
     const SingleCase cases[] = {
-        {0.5f, ".5"},          {-0.25f, "-.25"},       {30.0f, "30"},
-        {0.0f, "0"},           {-0.0f, "0"},           {1e-05f, "1E-05"},
-        {12345678.0f, "1.234568E+07"},                 {1234567.0f, "1234567"},
-        {10000000.0f, "1E+07"}, {0.001f, ".001"},      {0.0009999f, "9.999E-04"},
-        {0.3f, ".3"},          {1.0f / 3.0f, ".3333333"}, {-2.5f, "-2.5"},
-        {100.0f, "100"},       {123.456f, "123.456"},  {-1e-10f, "-1E-10"},
-        {9999999.6f, "1E+07"}, {1.5e20f, "1.5E+20"},   {0.1f, ".1"},
+        {0.5f, ".5"},
+        {-0.25f, "-.25"},
+        {30.0f, "30"},
+        {0.0f, "0"},
+        {-0.0f, "0"},
+        {1e-05f, "1E-05"},
+        {12345678.0f, "1.234568E+07"},
+        {1234567.0f, "1234567"},
+        {10000000.0f, "1E+07"},
+        {0.001f, ".001"},
+        {0.0009999f, "9.999E-04"},
+        {0.3f, ".3"},
+        {1.0f / 3.0f, ".3333333"},
+        {-2.5f, "-2.5"},
+        {100.0f, "100"},
+        {123.456f, "123.456"},
+        {-1e-10f, "-1E-10"},
+        {9999999.6f, "1E+07"},
+        {1.5e20f, "1.5E+20"},
+        {0.1f, ".1"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << "value " << c.value;
 }
@@ -45,21 +58,30 @@ TEST(NumberText, PrintNumberPutsABlankInFrontOfNonNegativeValues) {
 }
 
 TEST(NumberText, ZoneLayoutStartsItemsEveryFourteenColumns) {
-    EXPECT_EQ(ZoneLayout(Vec3{1, 2.5f, -3}), " 1" + std::string(12, ' ') + " 2.5" + std::string(10, ' ') + "-3 ");
-    EXPECT_EQ(ZoneLayout({PrintNumber(-1.0f), PrintNumber(-1.0f)}), "-1" + std::string(12, ' ') + "-1 ");
+    EXPECT_EQ(ZoneLayout(Vec3{1, 2.5f, -3}),
+              " 1" + std::string(12, ' ') + " 2.5" + std::string(10, ' ') + "-3 ");
+    EXPECT_EQ(ZoneLayout({PrintNumber(-1.0f), PrintNumber(-1.0f)}),
+              "-1" + std::string(12, ' ') + "-1 ");
     // A text that fills its zone is followed directly by the next; a longer one pushes it on.
     EXPECT_EQ(ZoneLayout({std::string(14, 'a'), "b"}), std::string(14, 'a') + "b");
-    EXPECT_EQ(ZoneLayout({std::string(15, 'a'), "b"}), std::string(15, 'a') + std::string(13, ' ') + "b");
+    EXPECT_EQ(ZoneLayout({std::string(15, 'a'), "b"}),
+              std::string(15, 'a') + std::string(13, ' ') + "b");
 }
 
 TEST(NumberText, BlankSeparatedLayout) {
-    EXPECT_EQ(BlankSeparated(Vec3{1, 2.5f, -3}), " 1 " " " " 2.5 " " " "-3 ");
+    EXPECT_EQ(BlankSeparated(Vec3{1, 2.5f, -3}),
+              " 1 "
+              " "
+              " 2.5 "
+              " "
+              "-3 ");
 }
 
 TEST(NumberText, ExpTextPattern) {
     const SingleCase cases[] = {
-        {1.5f, "1.500E00"},   {-0.25f, "-2.500E-01"}, {0.0f, "0.000E00"},  {123.456f, "1.235E02"},
-        {9.9996f, "1.000E01"}, {1e-12f, "1.000E-12"}, {-1234.5f, "-1.234E03"}, {1.0f, "1.000E00"},
+        {1.5f, "1.500E00"},      {-0.25f, "-2.500E-01"}, {0.0f, "0.000E00"},
+        {123.456f, "1.235E02"},  {9.9996f, "1.000E01"},  {1e-12f, "1.000E-12"},
+        {-1234.5f, "-1.234E03"}, {1.0f, "1.000E00"},
     };
     for (const auto& c : cases) EXPECT_EQ(ExpText(c.value), c.text) << "value " << c.value;
 }
@@ -69,12 +91,13 @@ TEST(NumberValue, TakesTheLongestLeadingNumber) {
         const char* text;
         double value;
     } cases[] = {
-        {"1.5E2", 150},   {"-.25x", -0.25}, {"x12", 0},      {"", 0},         {"UNION", 0},
-        {"  42", 42},     {"3.", 3},        {".5", 0.5},     {"+7", 7},       {"1D3", 1000},
-        {"2e-1", 0.2},    {"1E", 1},        {"1E+", 1},      {"-", 0},        {".", 0},
-        {"12abc", 12},    {"scene.swp", 0}, {"1.5.5", 1.5},  {"-0", 0},       {"&H10", 0},
+        {"1.5E2", 150}, {"-.25x", -0.25}, {"x12", 0},     {"", 0},   {"UNION", 0},
+        {"  42", 42},   {"3.", 3},        {".5", 0.5},    {"+7", 7}, {"1D3", 1000},
+        {"2e-1", 0.2},  {"1E", 1},        {"1E+", 1},     {"-", 0},  {".", 0},
+        {"12abc", 12},  {"scene.swp", 0}, {"1.5.5", 1.5}, {"-0", 0}, {"&H10", 0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumberValue(c.text), c.value) << "text \"" << c.text << "\"";
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(NumberValue(c.text), c.value) << "text \"" << c.text << "\"";
 }
 
 TEST(NumberValue, HugeExponentsSaturate) {

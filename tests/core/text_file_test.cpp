@@ -57,7 +57,8 @@ TEST(WriteFilesTogether, ReplacesAllOrNothing) {
     TempDir dir;
     testing::WriteFile(dir.Path("a.txt"), "old a");
     // The second target is a directory that does not exist, so nothing may be replaced.
-    EXPECT_FALSE(WriteFilesTogether({{dir.Path("a.txt"), "new a"}, {dir.Path("missing/b.txt"), "b"}}));
+    EXPECT_FALSE(
+        WriteFilesTogether({{dir.Path("a.txt"), "new a"}, {dir.Path("missing/b.txt"), "b"}}));
     EXPECT_EQ(ReadFile(dir.Path("a.txt")), "old a");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), {}), 1)
         << "a temporary file was left behind";

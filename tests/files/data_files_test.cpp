@@ -16,8 +16,8 @@ const std::string Blanks12(12, ' ');
 
 TEST(PointFileText, LayoutsAsEachWriterUsesThem) {
     const std::vector<Vec3> points = {{1, 2.5f, -3}, {0, -.5f, 100}};
-    EXPECT_TRUE(SameText(" 1" + Blanks12 + " 2.5" + std::string(10, ' ') + "-3 \r\n" +
-                             " 0" + Blanks12 + "-.5" + std::string(11, ' ') + " 100 \r\n",
+    EXPECT_TRUE(SameText(" 1" + Blanks12 + " 2.5" + std::string(10, ' ') + "-3 \r\n" + " 0" +
+                             Blanks12 + "-.5" + std::string(11, ' ') + " 100 \r\n",
                          PointFileText(points, PointLayout::Zone)));
     EXPECT_TRUE(SameText(" 1   2.5  -3 \r\n 0  -.5   100 \r\n",
                          PointFileText(points, PointLayout::BlankSeparated)));
@@ -50,8 +50,8 @@ TEST(ReadPointFile, SpacingCommasAndLineBreaksPlayNoPart) {
 TEST(ReadPointFile, RoundTripsEveryLayout) {
     TempDir dir;
     const std::vector<Vec3> points = {{1.5f, -2.25f, 1234567}, {1e-06f, -1e10f, .3f}};
-    for (PointLayout layout :
-         {PointLayout::Zone, PointLayout::BlankSeparated, PointLayout::BlankSeparatedTrailingBlank}) {
+    for (PointLayout layout : {PointLayout::Zone, PointLayout::BlankSeparated,
+                               PointLayout::BlankSeparatedTrailingBlank}) {
         WriteFile(dir.Path("p.pth"), PointFileText(points, layout));
         EXPECT_EQ(ReadPointFile(dir.Path("p.pth")), points);
     }

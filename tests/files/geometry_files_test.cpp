@@ -46,8 +46,9 @@ TEST(SaveAs, WritesTheThreeFilesOfTheSet) {
     EXPECT_TRUE(SameText("\"" + Sphere + "\"\r\n\"" + Box + "\"\r\n\"" + Cone + "\"\r\n",
                          ReadFile(dir.Path("scene.cad"))));
     EXPECT_TRUE(SameText("\"\"\r\n\"Red\"\r\n\"\"\r\n", ReadFile(dir.Path("scene.tex"))));
-    EXPECT_TRUE(SameText("-1" + std::string(12, ' ') + "-1 \r\n" + " 1" + std::string(12, ' ') + " 1 \r\n",
-                         ReadFile(dir.Path("scene.wrl"))));
+    EXPECT_TRUE(
+        SameText("-1" + std::string(12, ' ') + "-1 \r\n" + " 1" + std::string(12, ' ') + " 1 \r\n",
+                 ReadFile(dir.Path("scene.wrl"))));
     EXPECT_EQ(t.app.files.CurrentFile, dir.Path("scene.cad"));
     EXPECT_EQ(t.app.files.TexFileName, dir.Path("scene.tex"));
     EXPECT_EQ(t.app.form.Caption, dir.Path("scene.cad"));
@@ -170,8 +171,8 @@ TEST(Open, AMissingTextureFileLoadsTheObjectsAfterAMessage) {
     t.ChooseFile(dir.Path("bare.cad"));
     OpenCMD(t.app);
     ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_EQ(t.platform.messages[0].text,
-              "Texture file: " + dir.Path("bare.tex") + "is not available. Program will load objects only.");
+    EXPECT_EQ(t.platform.messages[0].text, "Texture file: " + dir.Path("bare.tex") +
+                                               "is not available. Program will load objects only.");
     EXPECT_EQ(t.platform.messages[0].title, "Texture File Not Found");
     EXPECT_EQ(t.platform.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(t.app.objects.ObjectCount, 2);
@@ -209,7 +210,8 @@ TEST(Open, MoreRecordsThanTheListHoldsLoadsTheFirstHundred) {
     EXPECT_EQ(t.app.objects.Record(MaxObjects), "SPH 100 0.0 0.0 0.0 0 0 0 1 1 1");
     EXPECT_EQ(t.app.objects.TextureEntry(MaxObjects), "T100");
     ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_NE(t.platform.messages[0].text.find("Only the first 100 were loaded"), std::string::npos);
+    EXPECT_NE(t.platform.messages[0].text.find("Only the first 100 were loaded"),
+              std::string::npos);
 }
 
 TEST(Open, AnEmptyFileLeavesNoCurrentObject) {

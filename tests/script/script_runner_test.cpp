@@ -35,7 +35,8 @@ TEST(ScriptReader, MalformedLinesAreRefusedBeforeAnythingRuns) {
         {"YXCMD extra\n", "line 1: unknown line \"YXCMD extra\""},
         {"button Maybe\n", "line 1: button takes Yes or No"},
         {"dialog XformDialog\n", "line 1: dialog takes a dialog name, its settings and a button"},
-        {"dialog XformDialog XformRotateX XformOKCMD\n", "line 1: \"XformRotateX\" is not CONTROL=TEXT"},
+        {"dialog XformDialog XformRotateX XformOKCMD\n",
+         "line 1: \"XformRotateX\" is not CONTROL=TEXT"},
         {"set PanValueText\n", "line 1: set takes a control and a value"},
         {"set Nothing 3\n", "line 1: no control Nothing to set"},
         {"set VScroll1 x\n", "line 1: VScroll1 takes a number"},
@@ -65,7 +66,9 @@ TEST(ScriptReader, EveryLineFormRunsAndIsLogged) {
     const std::string script =
         "# comment\n"
         "\n"
-        "file " + dir.Path("a.cad") + "\n"
+        "file " +
+        dir.Path("a.cad") +
+        "\n"
         "OpenCMD\n"
         "dialog XformDialog XformTranslateX=2 XformScaleZ= XformOKCMD\n"
         "XformCMD\n"
@@ -93,7 +96,8 @@ TEST(ScriptReader, EveryLineFormRunsAndIsLogged) {
         "message Delete Object | Delete # 1?\n"
         "button No\n"
         "prompt Grid Definition  | Enter # of rows and columns ( must be 2 or more ) |  20 -> \n"
-        "message About VEXLOR | VEXLOR is a small CAD program to create scene files for raytracers.\n",
+        "message About VEXLOR | VEXLOR is a small CAD program to create scene files for "
+        "raytracers.\n",
         s.out.str()));
 }
 
@@ -101,7 +105,9 @@ TEST(ScriptReader, AMissingAnswerNamesTheLineAndThePrompt) {
     Session s;
     ScriptResult r = s.Run("YXCMD\nGridSpaceCMD\nIsoCMD\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.error, "line 2: no answer for the prompt \"Enter # of rows and columns ( must be 2 or more )\"");
+    EXPECT_EQ(
+        r.error,
+        "line 2: no answer for the prompt \"Enter # of rows and columns ( must be 2 or more )\"");
     EXPECT_EQ(s.app.view.ViewA, 0) << "the script stops at the failing line";
 }
 
@@ -134,10 +140,12 @@ TEST(ScriptReader, BadDialogSettingsAreReported) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"dialog CameraDialog Nothing=1 CameraOKCMD\nCameraCMD\n", "line 1: CameraDialog has no control Nothing"},
+        {"dialog CameraDialog Nothing=1 CameraOKCMD\nCameraCMD\n",
+         "line 1: CameraDialog has no control Nothing"},
         {"dialog CameraDialog CameraStatus=2 CameraOKCMD\nCameraCMD\n",
          "line 1: the control CameraStatus takes 0 or 1, not 2"},
-        {"dialog CameraDialog CameraStatus=1 NoButton\nCameraCMD\n", "line 1: CameraDialog has no button NoButton"},
+        {"dialog CameraDialog CameraStatus=1 NoButton\nCameraCMD\n",
+         "line 1: CameraDialog has no button NoButton"},
     };
     for (const auto& c : cases) {
         Session s;
@@ -149,7 +157,8 @@ TEST(ScriptReader, BadDialogSettingsAreReported) {
 
 TEST(ScriptReader, DialogControlsAreSetBeforeTheButton) {
     Session s;
-    ScriptResult r = s.Run("dialog CameraDialog CameraLocationZ=-5 CameraStatus=1 CameraOKCMD\nCameraCMD\n");
+    ScriptResult r =
+        s.Run("dialog CameraDialog CameraLocationZ=-5 CameraStatus=1 CameraOKCMD\nCameraCMD\n");
     EXPECT_EQ(r.status, 0) << r.error;
     EXPECT_EQ(s.app.exports.Camera.CameraLocationZ, "-5");
     EXPECT_TRUE(s.app.exports.Camera.CameraStatus);
@@ -168,12 +177,16 @@ TEST(DumpState, ListsTheStateOneItemPerLine) {
     s.app.objects.TextureEntries[1] = "Red";
     const std::string dump = DumpState(s.app);
     EXPECT_TRUE(SameText(
-        "ObjectCount 1\nCurrentObject 1\nR 1 BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\nT 1 Red\nPointCount 0\n"
-        "Window -1 -1 1 1\nView .4 .4 0\nCaption VEXLOR 2.0b\nControl AutoRedrawIcon AutoRedraw OFF\n"
+        "ObjectCount 1\nCurrentObject 1\nR 1 BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\nT 1 "
+        "Red\nPointCount 0\n"
+        "Window -1 -1 1 1\nView .4 .4 0\nCaption VEXLOR 2.0b\nControl AutoRedrawIcon AutoRedraw "
+        "OFF\n"
         "Control GridCMD GridOff\nControl SnapCMD SnapOff\nControl PointONOFF PointOff\n"
-        "Control BezierEditStatus Bezier Edit OFF\nControl ObjectText BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\n"
+        "Control BezierEditStatus Bezier Edit OFF\nControl ObjectText BOX 0.0 0.0 0.0 0.0 0.0 0.0 "
+        "1 1 1\n"
         "Control TextureText \nControl PointWXText \nControl PointWYText \nControl XminText -1.\n"
-        "Control YminText -1.\nControl XmaxText 1.\nControl YmaxText 1.\nControl PanValueText  .25\n"
+        "Control YminText -1.\nControl XmaxText 1.\nControl YmaxText 1.\nControl PanValueText  "
+        ".25\n"
         "Control ZoomFactor 2.0\nControl VScroll1 1\n",
         dump));
 }

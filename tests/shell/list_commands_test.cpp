@@ -61,7 +61,8 @@ TEST(Delete, CurrentObjectAfterwardsDependsOnWhatRemains) {
         DelCMD(t.app);
         EXPECT_EQ(t.app.objects.CurrentObject, c.expectedCurrent) << c.objects << " objects";
         EXPECT_EQ(t.app.form.Get("ObjectText"), c.expectedCurrent ? A : "");
-        EXPECT_EQ(t.app.form.Get("BezierEditStatus"), c.expectedCurrent ? "Bezier Edit ON" : "Bezier Edit OFF");
+        EXPECT_EQ(t.app.form.Get("BezierEditStatus"),
+                  c.expectedCurrent ? "Bezier Edit ON" : "Bezier Edit OFF");
     }
 }
 
@@ -145,7 +146,8 @@ TEST(ExitAndAbout, AskAndTell) {
     EXPECT_EQ(t.platform.messages[0].text, "Exit program now?");
     EXPECT_EQ(t.platform.messages[0].title, "EXIT");
     AboutCMD(t.app);
-    EXPECT_EQ(t.platform.messages[2].text, "VEXLOR is a small CAD program to create scene files for raytracers.");
+    EXPECT_EQ(t.platform.messages[2].text,
+              "VEXLOR is a small CAD program to create scene files for raytracers.");
     EXPECT_EQ(t.platform.messages[2].title, "About VEXLOR");
     EXPECT_EQ(t.platform.messages[2].icon, MessageIcon::None);
 }

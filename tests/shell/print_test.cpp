@@ -37,7 +37,8 @@ TEST(Print, PrintsWithThePersistentImageAndRestoresAutoRedraw) {
         EXPECT_EQ(spy.prints, 1);
         EXPECT_TRUE(spy.persistentWhilePrinting);
         EXPECT_EQ(t.surface.autoRedraw, autoRedraw);
-        EXPECT_GE(t.surface.LineCount(Black), 24u) << "the scene is drawn for the page and again after";
+        EXPECT_GE(t.surface.LineCount(Black), 24u)
+            << "the scene is drawn for the page and again after";
     }
 }
 

@@ -27,7 +27,7 @@ struct ShownMessage {
 };
 
 class FakePlatform : public Platform {
-public:
+  public:
     ~FakePlatform() override;
 
     // Queue the answer to the next input prompt; the empty text is a cancel.
@@ -72,7 +72,7 @@ public:
     std::string date = "20/12/2026";
     std::string time = "10:30";
 
-private:
+  private:
     struct DialogAction {
         std::string name;
         std::function<void()> action;

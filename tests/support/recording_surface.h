@@ -19,7 +19,7 @@ struct DrawnCircle {
 };
 
 class RecordingSurface : public Surface {
-public:
+  public:
     void SetScale(float left, float top, float right, float bottom) override {
         scale = {left, top, right, bottom};
     }
@@ -32,7 +32,9 @@ public:
     void Line(float x1, float y1, float x2, float y2) override {
         lines.push_back({color, x1, y1, x2, y2});
     }
-    void Circle(float x, float y, float radius) override { circles.push_back({color, x, y, radius}); }
+    void Circle(float x, float y, float radius) override {
+        circles.push_back({color, x, y, radius});
+    }
     void SetAutoRedraw(bool on) override { autoRedraw = on; }
 
     // The lines drawn since the last Clear in one colour.

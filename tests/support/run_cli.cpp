@@ -30,7 +30,8 @@ CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path&
     }
     CliRun run;
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
     run.out = ReadFile(outPath);
     run.err = ReadFile(errPath);
     return run;
@@ -41,7 +42,8 @@ std::string WithExpectedDateLine(const std::string& actual, const std::string& e
         const size_t start = text.find("\r\n") + 2;
         return std::pair{start, text.find("\r\n", start) - start};
     };
-    if (actual.find("\r\n") == std::string::npos || expected.find("\r\n") == std::string::npos) return actual;
+    if (actual.find("\r\n") == std::string::npos || expected.find("\r\n") == std::string::npos)
+        return actual;
     const auto [a, aLength] = line2(actual);
     const auto [e, eLength] = line2(expected);
     EXPECT_EQ(actual.compare(a, 13, "//Created on "), 0) << actual.substr(a, aLength);

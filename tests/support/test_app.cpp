@@ -105,8 +105,8 @@ namespace vexlor::testing {
         return ::testing::AssertionSuccess();
     }
     if (!std::filesystem::exists(path))
-        return ::testing::AssertionFailure() << "missing expected file " << path
-                                             << " (run with TEST_GENERATE=1 to write it)";
+        return ::testing::AssertionFailure()
+               << "missing expected file " << path << " (run with TEST_GENERATE=1 to write it)";
     return SameText(ReadFile(path), actual);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // A program state on the fake platform and the recording surface, and helpers for the tests.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "core/app.h"
 #include "support/fake_platform.h"
@@ -24,13 +24,13 @@ struct TestApp {
 
 // A fresh directory under the system's temporary directory, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     const std::filesystem::path& Dir() const { return dir_; }
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 

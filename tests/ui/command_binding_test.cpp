@@ -1,11 +1,12 @@
 // Every control of the window is bound to a registered command, and every registered command
 // belongs to a control that a user can reach.
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
 #include <set>
-#include <gtest/gtest.h>
 
 #include "commands/command_registry.h"
 #include "ui/command_table.h"
@@ -30,12 +31,15 @@ TEST(CommandBinding, EveryMenuItemAndButtonHasACommand) {
 TEST(CommandBinding, EveryCommandHasAControlInTheWindowOrItsDialogs) {
     Form1 form;
     std::set<std::string> controls;
-    for (QObject* child : form.findChildren<QObject*>()) controls.insert(child->objectName().toStdString());
-    for (const char* dialog : {"OpenDialog", "SessionDialog", "XformDialog", "RayTracerDialog", "CameraDialog",
-                               "ViewpointDialog", "TextureDialog", "ColorDialog", "CopyMoveDialog"}) {
+    for (QObject* child : form.findChildren<QObject*>())
+        controls.insert(child->objectName().toStdString());
+    for (const char* dialog :
+         {"OpenDialog", "SessionDialog", "XformDialog", "RayTracerDialog", "CameraDialog",
+          "ViewpointDialog", "TextureDialog", "ColorDialog", "CopyMoveDialog"}) {
         QDialog* d = form.Platform().Dialog(dialog);
         ASSERT_TRUE(d) << dialog;
-        for (QObject* child : d->findChildren<QObject*>()) controls.insert(child->objectName().toStdString());
+        for (QObject* child : d->findChildren<QObject*>())
+            controls.insert(child->objectName().toStdString());
     }
     for (const std::string& name : CommandNames()) EXPECT_TRUE(controls.count(name)) << name;
 }

@@ -1,5 +1,7 @@
 // The session, transform and ray-tracer dialogs driven through the real main window.
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -10,7 +12,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "support/test_app.h"
 #include "ui/form1.h"
@@ -96,7 +97,8 @@ TEST(RayTracerDialogWindow, StartUpAsksOnceAndKeepsTheChoice) {
 }
 
 TEST(PrintWindow, WithoutAPrinterWritesAPdfAndSaysWhere) {
-    if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    if (!QPrinterInfo::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
     testing::TempDir dir;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.Dir());

@@ -1,17 +1,18 @@
 #include "ui/form1.h"
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "ui/picture_widget.h"
 
@@ -24,48 +25,97 @@ struct MenuEntry {
 
 // The menu tree as the user sees it, in order: every item with its caption and its menu.
 const std::vector<MenuEntry> ExpectedMenus = {
-    {"FileCMD", "File", ""}, {"NewCMD", "New", "FileCMD"}, {"OpenCMD", "Open", "FileCMD"},
-    {"MergeCMD", "Merge", "FileCMD"}, {"SaveCMD", "Save", "FileCMD"}, {"SaveAsCMD", "Save As...", "FileCMD"},
-    {"DeleteALLCMD", "Delete All", "FileCMD"}, {"PrintCMD", "Print", "FileCMD"},
-    {"ExportCMD", "Export", "FileCMD"}, {"POVCMD", "POV", "ExportCMD"}, {"PolyrayCMD", "Polyray", "ExportCMD"},
-    {"ExitCMD", "Exit", "FileCMD"}, {"AboutCMD", "About..", "FileCMD"},
-    {"EditCMD", "Edit", ""}, {"SelectCMD", "Select", "EditCMD"}, {"DelCMD", "Del", "EditCMD"},
-    {"CopyCMD", "Copy", "EditCMD"}, {"DelPointsCMD", "Del Points", "EditCMD"},
-    {"ObjectCMD", "Object", ""}, {"PlaneXCMD", "Plane_X", "ObjectCMD"}, {"PlaneYCMD", "Plane_Y", "ObjectCMD"},
-    {"PlaneZCMD", "Plane_Z", "ObjectCMD"}, {"CylinderCMD", "Cylinder", "ObjectCMD"}, {"ConeCMD", "Cone", "ObjectCMD"},
-    {"SphereCMD", "Sphere", "ObjectCMD"}, {"EllipsoidCMD", "Ellipsoid", "ObjectCMD"},
-    {"TorusCMD", "Torus", "ObjectCMD"}, {"BoxCMD", "Box", "ObjectCMD"},
-    {"HeightFieldCMD", "HeightField", "ObjectCMD"}, {"RawCMD", "Raw", "ObjectCMD"},
-    {"SweepCMD", "Sweep", "ObjectCMD"}, {"SweepPointsCMD", "Points", "SweepCMD"},
-    {"SweepDataFileCMD", "Data File", "SweepCMD"}, {"ExtrudeCMD", "Extrude", "ObjectCMD"},
-    {"ExtrudePointsCMD", "Points", "ExtrudeCMD"}, {"ExtrudeDataFileCMD", "Data File", "ExtrudeCMD"},
-    {"BezierCMD", "Bezier", "ObjectCMD"}, {"BezierFileReadCMD", "Read A File", "BezierCMD"},
-    {"BezierFlatCMD", "Flat", "BezierCMD"}, {"Bezier2PatchCMD", "Cylinder - 2 Patch", "BezierCMD"},
-    {"Bezier4PatchCMD", "Cylinder - 4 Patch", "BezierCMD"}, {"BezierSphereCMD", "Ellipsoid", "BezierCMD"},
-    {"BezierConeCMD", "Cone ", "BezierCMD"}, {"BezierTorusCMD", "Torus (Top)", "BezierCMD"},
-    {"PolygonCMD", "Poly", ""}, {"PolyFreeHandCMD", "Freehand", "PolygonCMD"},
-    {"PolyBSplineCMD", "B-Spline", "PolygonCMD"}, {"PolyPathDataCMD", "Path Data", "PolygonCMD"},
+    {"FileCMD", "File", ""},
+    {"NewCMD", "New", "FileCMD"},
+    {"OpenCMD", "Open", "FileCMD"},
+    {"MergeCMD", "Merge", "FileCMD"},
+    {"SaveCMD", "Save", "FileCMD"},
+    {"SaveAsCMD", "Save As...", "FileCMD"},
+    {"DeleteALLCMD", "Delete All", "FileCMD"},
+    {"PrintCMD", "Print", "FileCMD"},
+    {"ExportCMD", "Export", "FileCMD"},
+    {"POVCMD", "POV", "ExportCMD"},
+    {"PolyrayCMD", "Polyray", "ExportCMD"},
+    {"ExitCMD", "Exit", "FileCMD"},
+    {"AboutCMD", "About..", "FileCMD"},
+    {"EditCMD", "Edit", ""},
+    {"SelectCMD", "Select", "EditCMD"},
+    {"DelCMD", "Del", "EditCMD"},
+    {"CopyCMD", "Copy", "EditCMD"},
+    {"DelPointsCMD", "Del Points", "EditCMD"},
+    {"ObjectCMD", "Object", ""},
+    {"PlaneXCMD", "Plane_X", "ObjectCMD"},
+    {"PlaneYCMD", "Plane_Y", "ObjectCMD"},
+    {"PlaneZCMD", "Plane_Z", "ObjectCMD"},
+    {"CylinderCMD", "Cylinder", "ObjectCMD"},
+    {"ConeCMD", "Cone", "ObjectCMD"},
+    {"SphereCMD", "Sphere", "ObjectCMD"},
+    {"EllipsoidCMD", "Ellipsoid", "ObjectCMD"},
+    {"TorusCMD", "Torus", "ObjectCMD"},
+    {"BoxCMD", "Box", "ObjectCMD"},
+    {"HeightFieldCMD", "HeightField", "ObjectCMD"},
+    {"RawCMD", "Raw", "ObjectCMD"},
+    {"SweepCMD", "Sweep", "ObjectCMD"},
+    {"SweepPointsCMD", "Points", "SweepCMD"},
+    {"SweepDataFileCMD", "Data File", "SweepCMD"},
+    {"ExtrudeCMD", "Extrude", "ObjectCMD"},
+    {"ExtrudePointsCMD", "Points", "ExtrudeCMD"},
+    {"ExtrudeDataFileCMD", "Data File", "ExtrudeCMD"},
+    {"BezierCMD", "Bezier", "ObjectCMD"},
+    {"BezierFileReadCMD", "Read A File", "BezierCMD"},
+    {"BezierFlatCMD", "Flat", "BezierCMD"},
+    {"Bezier2PatchCMD", "Cylinder - 2 Patch", "BezierCMD"},
+    {"Bezier4PatchCMD", "Cylinder - 4 Patch", "BezierCMD"},
+    {"BezierSphereCMD", "Ellipsoid", "BezierCMD"},
+    {"BezierConeCMD", "Cone ", "BezierCMD"},
+    {"BezierTorusCMD", "Torus (Top)", "BezierCMD"},
+    {"PolygonCMD", "Poly", ""},
+    {"PolyFreeHandCMD", "Freehand", "PolygonCMD"},
+    {"PolyBSplineCMD", "B-Spline", "PolygonCMD"},
+    {"PolyPathDataCMD", "Path Data", "PolygonCMD"},
     {"PolyPerforatedCMD", "Perforated", "PolygonCMD"},
-    {"CSGCMD", "CSG", ""}, {"UnionCMD", "Union", "CSGCMD"}, {"DifferenceCMD", "Difference", "CSGCMD"},
-    {"IntersectionCMD", "Intersection", "CSGCMD"}, {"CompositeCMD", "Composite", "CSGCMD"},
+    {"CSGCMD", "CSG", ""},
+    {"UnionCMD", "Union", "CSGCMD"},
+    {"DifferenceCMD", "Difference", "CSGCMD"},
+    {"IntersectionCMD", "Intersection", "CSGCMD"},
+    {"CompositeCMD", "Composite", "CSGCMD"},
     {"CloseCMD", "Close", "CSGCMD"},
-    {"XformCMD", "Xform", ""}, {"TextureCMD", "Texture", ""}, {"ColorsCMD", "Colors", ""},
-    {"ViewCMD", "View", ""}, {"ClearScreenCMD", "ClearScreen", "ViewCMD"}, {"RedrawCMD", "Redraw", "ViewCMD"},
-    {"WorldCMD", "World", "ViewCMD"}, {"IsoCMD", "Iso", "ViewCMD"}, {"YXCMD", "YX", "ViewCMD"},
-    {"YZCMD", "YZ", "ViewCMD"}, {"ZXCMD", "ZX", "ViewCMD"}, {"ZoomInCMD", "Zoom In", "ViewCMD"},
-    {"ZoomOutCMD", "Zoom Out", "ViewCMD"}, {"GridSpaceCMD", "Grid Spacing", "ViewCMD"},
+    {"XformCMD", "Xform", ""},
+    {"TextureCMD", "Texture", ""},
+    {"ColorsCMD", "Colors", ""},
+    {"ViewCMD", "View", ""},
+    {"ClearScreenCMD", "ClearScreen", "ViewCMD"},
+    {"RedrawCMD", "Redraw", "ViewCMD"},
+    {"WorldCMD", "World", "ViewCMD"},
+    {"IsoCMD", "Iso", "ViewCMD"},
+    {"YXCMD", "YX", "ViewCMD"},
+    {"YZCMD", "YZ", "ViewCMD"},
+    {"ZXCMD", "ZX", "ViewCMD"},
+    {"ZoomInCMD", "Zoom In", "ViewCMD"},
+    {"ZoomOutCMD", "Zoom Out", "ViewCMD"},
+    {"GridSpaceCMD", "Grid Spacing", "ViewCMD"},
     {"SessionCMD", "Session", ""},
-    {"PathCMD", "Path", ""}, {"LoadPathCMD", "Load", "PathCMD"},
-    {"SavePathCMD", "Save (curves as *.PTH)", "PathCMD"}, {"FreehandCMD", "Freehand", "PathCMD"},
-    {"LinearCMD", "Linear", "PathCMD"}, {"CircularCMD", "Circular", "PathCMD"},
-    {"ParabolicCMD", "Parabolic", "PathCMD"}, {"HelixCMD", "Helix", "PathCMD"},
-    {"BSplineCMD", "B-Spline", "PathCMD"}, {"MergeOutInCurveCMD", "Merge Outer/Inner", "PathCMD"},
-    {"Join2CurvesCMD", "Join 2 Curves", "PathCMD"}, {"Join2CurveOpenCMD", "Open Curve", "Join2CurvesCMD"},
+    {"PathCMD", "Path", ""},
+    {"LoadPathCMD", "Load", "PathCMD"},
+    {"SavePathCMD", "Save (curves as *.PTH)", "PathCMD"},
+    {"FreehandCMD", "Freehand", "PathCMD"},
+    {"LinearCMD", "Linear", "PathCMD"},
+    {"CircularCMD", "Circular", "PathCMD"},
+    {"ParabolicCMD", "Parabolic", "PathCMD"},
+    {"HelixCMD", "Helix", "PathCMD"},
+    {"BSplineCMD", "B-Spline", "PathCMD"},
+    {"MergeOutInCurveCMD", "Merge Outer/Inner", "PathCMD"},
+    {"Join2CurvesCMD", "Join 2 Curves", "PathCMD"},
+    {"Join2CurveOpenCMD", "Open Curve", "Join2CurvesCMD"},
     {"Join2CurveClosedCMD", "Closed Curve", "Join2CurvesCMD"},
-    {"NothingCMD", "-----------------------------", "PathCMD"}, {"FlipDataCMD", "Flip Data File", "PathCMD"},
+    {"NothingCMD", "-----------------------------", "PathCMD"},
+    {"FlipDataCMD", "Flip Data File", "PathCMD"},
     {"BSplineDataFileCMD", "B-Spline Data File", "PathCMD"},
-    {"MiscCMD", "Misc", ""}, {"LightCMD", "Light", "MiscCMD"}, {"CameraCMD", "camera   (PoV)", "MiscCMD"},
-    {"ViewPointCMD", "viewpoint(Polyray)", "MiscCMD"}, {"BezierSetupCMD", "Bezier Setup", "MiscCMD"},
+    {"MiscCMD", "Misc", ""},
+    {"LightCMD", "Light", "MiscCMD"},
+    {"CameraCMD", "camera   (PoV)", "MiscCMD"},
+    {"ViewPointCMD", "viewpoint(Polyray)", "MiscCMD"},
+    {"BezierSetupCMD", "Bezier Setup", "MiscCMD"},
 };
 
 void Walk(const QList<QAction*>& actions, const std::string& parent, std::vector<MenuEntry>& out) {
@@ -73,7 +123,8 @@ void Walk(const QList<QAction*>& actions, const std::string& parent, std::vector
         out.push_back({action->objectName().toStdString(), action->text().toStdString(), parent});
         EXPECT_TRUE(action->isEnabled() && action->isVisible() && !action->isCheckable())
             << action->objectName().toStdString();
-        if (action->menu()) Walk(action->menu()->actions(), action->objectName().toStdString(), out);
+        if (action->menu())
+            Walk(action->menu()->actions(), action->objectName().toStdString(), out);
     }
 }
 
@@ -132,8 +183,9 @@ TEST(Form1Window, StartUpValuesAreShownInTheTools) {
 
 TEST(Form1Window, ToolButtonsDoWhatTheirViewMenuTwinsDo) {
     const std::pair<const char*, const char*> twins[] = {
-        {"YXIconCMD", "YXCMD"},      {"YZIconCMD", "YZCMD"},       {"ZXIcomCMD", "ZXCMD"},
-        {"IsoIconCMD", "IsoCMD"},    {"ZoomInIcon", "ZoomInCMD"},  {"ZoomOutIcon", "ZoomOutCMD"},
+        {"YXIconCMD", "YXCMD"},          {"YZIconCMD", "YZCMD"},
+        {"ZXIcomCMD", "ZXCMD"},          {"IsoIconCMD", "IsoCMD"},
+        {"ZoomInIcon", "ZoomInCMD"},     {"ZoomOutIcon", "ZoomOutCMD"},
         {"ClrScrCMD", "ClearScreenCMD"}, {"RedrawIconCMD", "RedrawCMD"},
     };
     for (auto [button, item] : twins) {
@@ -166,7 +218,8 @@ TEST(Form1Window, TheScrollBarSelectsAndAPressOnPicture1Picks) {
     auto* scroll = form.findChild<QScrollBar*>("VScroll1");
     scroll->setValue(2);
     EXPECT_EQ(app.objects.CurrentObject, 2);
-    EXPECT_EQ(form.findChild<QLineEdit*>("ObjectText")->text(), "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+    EXPECT_EQ(form.findChild<QLineEdit*>("ObjectText")->text(),
+              "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     scroll->setValue(5);
     EXPECT_EQ(app.objects.CurrentObject, 0) << "past the last object nothing is current";
 
@@ -177,8 +230,8 @@ TEST(Form1Window, TheScrollBarSelectsAndAPressOnPicture1Picks) {
     EXPECT_EQ(app.objects.CurrentObject, 1) << "equal distances pick the earlier object";
     EXPECT_EQ(scroll->value(), 1);
     const QPointF at(form.Picture()->width() * 3 / 4.0, centre.y());
-    QMouseEvent move(QEvent::MouseMove, at, form.Picture()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, form.Picture()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form.Picture(), &move);
     EXPECT_EQ(form.findChild<QLineEdit*>("PointWXText")->text(), "0.5");
 }

@@ -1,5 +1,7 @@
 #include "ui/open_dialog.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -7,7 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"

@@ -1,7 +1,8 @@
 // The Qt tests need one application object for the whole run.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -144,9 +144,9 @@ TEST_F(ViewWindow, Picture1ShowsWhatVexlorCliDrawsToPng) {
     testing::WriteFile(dir.Path("same.tex"), testing::ReadFile(dir.Path("scene.tex")));
     testing::WriteFile(dir.Path("same.wrl"), WindowFileText(form.State().view));
     const QImage& shown = form.Picture()->Image();
-    const testing::CliRun run =
-        testing::RunCli({"draw", "--view", "yx", "--grid", "20", "--size", std::to_string(shown.width()),
-                         dir.Path("same.cad"), dir.Path("same.png")});
+    const testing::CliRun run = testing::RunCli({"draw", "--view", "yx", "--grid", "20", "--size",
+                                                 std::to_string(shown.width()),
+                                                 dir.Path("same.cad"), dir.Path("same.png")});
     ASSERT_EQ(run.status, 0) << run.err;
     const QImage drawn(QString::fromStdString(dir.Path("same.png")));
     ASSERT_EQ(drawn.size(), shown.size());

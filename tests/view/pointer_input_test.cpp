@@ -69,7 +69,8 @@ TEST(PointerPressed, TheIsoViewRefusesPointsAndFiftyIsTheLimit) {
     EXPECT_EQ(t.app.points.PointCount, 0);
 
     YXCMD(t.app);
-    for (int i = 0; i < MaxPoints + 3; ++i) PointerPressed(t.app, PointerButton::Left, false, 100.0f * i, 5000);
+    for (int i = 0; i < MaxPoints + 3; ++i)
+        PointerPressed(t.app, PointerButton::Left, false, 100.0f * i, 5000);
     EXPECT_EQ(t.app.points.PointCount, MaxPoints);
 }
 
@@ -87,7 +88,7 @@ TEST(ShowPointerPosition, ReadsOutTheWorldPosition) {
 TEST(PickNearestObject, ComparesTheTranslationsTheViewShows) {
     Fresh t;
     YZCMD(t.app);
-    AppendRecord(t.app, "SPH 1 0.0 0.0 0.0 9 .5 .5 1 1 1");   // far in x, which YZ does not show
+    AppendRecord(t.app, "SPH 1 0.0 0.0 0.0 9 .5 .5 1 1 1");  // far in x, which YZ does not show
     AppendRecord(t.app, "SPH 1 0.0 0.0 0.0 0 2 2 1 1 1");
     AppendRecord(t.app, "RAW m.raw 0.0 0.0 0.0 0 .5 .5 1 1 1");  // meshes cannot be picked
     t.surface.Clear();

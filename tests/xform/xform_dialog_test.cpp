@@ -20,7 +20,8 @@ TEST(Xform, ShowsTheNineFieldTextsAsStored) {
         XformCancelCMD(t.app);
     });
     XformCMD(t.app);
-    EXPECT_EQ(shown, (std::array<std::string, 9>{"30", "0.0", "-0", ".5", "1E-05", "x", "1", "1", "2"}));
+    EXPECT_EQ(shown,
+              (std::array<std::string, 9>{"30", "0.0", "-0", ".5", "1E-05", "x", "1", "1", "2"}));
     EXPECT_EQ(t.app.objects.Record(1), "CYL 1 2 30 0.0 -0 .5 1E-05 x 1 1 2");
 }
 
