@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "create/csg.h"
 #include "shell/session.h"
 #include "support/test_app.h"
 #include "xform/xform_dialog.h"
@@ -181,6 +182,24 @@ TEST(Session, AnEmptyLineOrScrollPositionMeansNoCurrentObject) {
     VScroll1Change(t.app, 7);
     EXPECT_EQ(t.app.objects.CurrentObject, 0);
     EXPECT_EQ(t.app.form.Get("ObjectText"), "");
+}
+
+}  // namespace
+}  // namespace vexlor
+
+namespace vexlor {
+namespace {
+
+TEST(DeleteAll, AGroupOpenedBeforeStaysOpenForClose) {
+    TestApp t;
+    UnionCMD(t.app);
+    AppendRecord(t.app, A);
+    t.platform.AnswerQuestion(true);
+    DeleteALLCMD(t.app);
+    EXPECT_EQ(t.app.create.GroupDepth, 1);
+    CloseCMD(t.app);
+    EXPECT_EQ(t.app.objects.ObjectCount, 1);
+    EXPECT_EQ(t.app.objects.Record(1), "ENDF");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include "files/geometry_files.h"
+
 #include <gtest/gtest.h>
 
 #include "support/test_app.h"
@@ -73,6 +75,29 @@ TEST(NewScene, ForgetsTheSceneButKeepsWhatItDoesNotReset) {
     EXPECT_EQ(t.app.files.PreviousFile, "/s/previous.cad");
     AppendRecord(t.app, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     EXPECT_EQ(t.app.objects.TextureEntry(1), "") << "a new object has no texture";
+}
+
+}  // namespace
+}  // namespace vexlor
+
+namespace vexlor {
+namespace {
+
+TEST(NewScene, AfterOpenTheNextSaveAsksForAFile) {
+    testing::TempDir dir;
+    testing::WriteFile(dir.Path("s.cad"), "\"BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n");
+    testing::WriteFile(dir.Path("s.tex"), "\"Red\"\r\n");
+    TestApp t;
+    NewScene(t.app);
+    t.ChooseFile(dir.Path("s.cad"));
+    OpenCMD(t.app);
+    ASSERT_EQ(t.app.form.Caption, dir.Path("s.cad"));
+    NewScene(t.app);
+    ExpectStartUpState(t.app);
+    t.CancelFileDialog();
+    SaveCMD(t.app);
+    EXPECT_EQ(t.app.files.Dialog.Caption, "Save A Geometry File");
+    EXPECT_EQ(testing::ReadFile(dir.Path("s.cad")), "\"BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n");
 }
 
 }  // namespace

@@ -117,5 +117,20 @@ TEST(PickNearestObject, EqualDistancesPickTheEarlierAndNothingNearDeselects) {
     EXPECT_EQ(t.app.form.Get("ObjectText"), "");
 }
 
+TEST(PickNearestObject, OnlyObjectsWithinTheSquareRootOfTenCount) {
+    // In the YX view the press at (7500, 5000) is the world point (0.5, 0).
+    struct Case {
+        float x;
+        int16_t picked;
+    } cases[] = {{0.5f + 3.16f, 1}, {0.5f + 3.17f, 0}};
+    for (const auto& c : cases) {
+        Fresh t;
+        YXCMD(t.app);
+        AppendRecord(t.app, "SPH 1 0.0 0.0 0.0 " + NumberText(c.x) + " 0 0 1 1 1");
+        PickNearestObject(t.app, 7500, 5000);
+        EXPECT_EQ(t.app.objects.CurrentObject, c.picked) << c.x;
+    }
+}
+
 }  // namespace
 }  // namespace vexlor
