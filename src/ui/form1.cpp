@@ -88,7 +88,7 @@ void Form1::BuildMenus() {
 
 void Form1::BuildControls() {
     std::map<std::string, QWidget*> frames;
-    for (const ControlSpec& c : Form1Layout()) {
+    for (const ControlPlace& c : Form1Layout()) {
         const bool inFrame = std::string(c.frame).size() > 0;
         QWidget* parent = inFrame ? frames.at(c.frame) : toolColumn_;
         const QRect place = inFrame ? TwipsRect(c.left, c.top, c.width, c.height)

@@ -2,9 +2,9 @@
 
 namespace vexlor::ui {
 
-const std::vector<ControlSpec>& Form1Layout() {
+const std::vector<ControlPlace>& Form1Layout() {
     using K = ControlKind;
-    static const std::vector<ControlSpec> controls = {
+    static const std::vector<ControlPlace> controls = {
         {"RedrawIconCMD", K::Button, "Redraw", 6720, 480, 855, 255},
         {"ClrScrCMD", K::Button, "Clr Scr", 6720, 105, 855, 255},
         {"IsoIconCMD", K::Button, "Iso View", 6720, 840, 855, 255},

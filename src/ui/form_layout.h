@@ -7,7 +7,7 @@ namespace vexlor::ui {
 
 enum class ControlKind { Button, PictureButton, TextBox, Label, Frame, ScrollBar };
 
-struct ControlSpec {
+struct ControlPlace {
     const char* name;
     ControlKind kind;
     const char* caption;  // design caption; "" where start-up sets it
@@ -15,7 +15,7 @@ struct ControlSpec {
     const char* frame = "";  // the frame it sits in, positioned inside it
 };
 
-const std::vector<ControlSpec>& Form1Layout();
+const std::vector<ControlPlace>& Form1Layout();
 
 // Where the tool column begins, in twips; the column moves with Picture1's right edge.
 constexpr int ToolColumnLeft = 6540;

@@ -21,7 +21,7 @@ TEST(CommandBinding, EveryMenuItemAndButtonHasACommand) {
         if (row.submenu) continue;
         EXPECT_TRUE(FindCommand(row.name)) << row.name;
     }
-    for (const ControlSpec& c : Form1Layout()) {
+    for (const ControlPlace& c : Form1Layout()) {
         if (c.kind == ControlKind::Button || c.kind == ControlKind::PictureButton) {
             EXPECT_TRUE(FindCommand(c.name)) << c.name;
         }
