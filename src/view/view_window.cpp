@@ -8,6 +8,7 @@
 #include "core/pattern_text.h"
 #include "view/draw_object.h"
 #include "view/projection.h"
+#include "view/view_modes.h"
 
 namespace vexlor {
 
@@ -90,16 +91,13 @@ void DeriveGrid(ViewState& view) {
 }
 
 std::string CurrentPlane(ViewState& view) {
-    const double a = view.ViewA, b = view.ViewB, right = Rad(90);
     std::string& plane = view.CurrentGrid.Plane;
-    if (std::fabs(a - 0.4) < Eps && std::fabs(b - 0.4) < Eps) {
-        plane = "z";
-    } else if (a == 0 && b == 0) {
-        plane = "z";
-    } else if (a == 0 && std::fabs(b - right) < Eps) {
-        plane = "x";
-    } else if (std::fabs(a - right) < Eps && b == 0) {
-        plane = "y";
+    switch (ViewModeOf(view)) {
+        case ViewMode::Iso:
+        case ViewMode::YX: plane = "z"; break;
+        case ViewMode::YZ: plane = "x"; break;
+        case ViewMode::ZX: plane = "y"; break;
+        case ViewMode::Other: break;
     }
     return plane;
 }
