@@ -11,14 +11,7 @@ namespace {
 using testing::Lines;
 using testing::SameText;
 
-struct Case {
-    const char* name;
-    std::string record;
-    std::string texture;
-    int csgMode;
-    int exportDepth;
-    std::vector<std::string> lines;
-};
+using Case = testing::WriterCase;
 
 class PolyrayWriter : public ::testing::Test, public testing::WriterFixture {
   protected:

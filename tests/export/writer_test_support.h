@@ -26,6 +26,16 @@ class WriterFixture {
     TempDir dir;
 };
 
+// One writer call and the whole lines it must append.
+struct WriterCase {
+    const char* name;
+    std::string record;
+    std::string texture;
+    int csgMode;
+    int exportDepth;
+    std::vector<std::string> lines;
+};
+
 // The text of whole lines, each ended by CR LF.
 inline std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
