@@ -5,7 +5,7 @@
 
 #include "cli/batch_platform.h"
 #include "cli/picture_output.h"
-#include "core/app.h"
+#include "program/app.h"
 #include "files/geometry_files.h"
 #include "view/projection.h"
 #include "view/view_window.h"

@@ -5,7 +5,7 @@
 
 #include "cli/batch_platform.h"
 #include "cli/commands.h"
-#include "core/app.h"
+#include "program/app.h"
 #include "curves/save_path.h"
 #include "export/export_driver.h"
 #include "files/geometry_files.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "cli/svg_surface.h"
-#include "core/app.h"
+#include "program/app.h"
 #include "core/text_file.h"
 #include "export/catalogs.h"
 #include "script/script_platform.h"

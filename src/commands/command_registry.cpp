@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "create/csg.h"
 #include "create/primitives.h"
 #include "curves/save_path.h"

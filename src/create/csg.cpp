@@ -1,6 +1,6 @@
 #include "create/csg.h"
 
-#include "core/app.h"
+#include "program/app.h"
 
 namespace vexlor {
 

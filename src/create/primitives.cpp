@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "core/records.h"
 #include "create/creation_prompts.h"

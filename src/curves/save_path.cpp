@@ -1,6 +1,6 @@
 #include "curves/save_path.h"
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/text_file.h"
 #include "files/data_files.h"
 #include "files/geometry_files.h"

@@ -1,6 +1,6 @@
 #include "export/camera_block.h"
 
-#include "core/app.h"
+#include "program/app.h"
 
 namespace vexlor {
 

@@ -1,6 +1,6 @@
 #include "export/catalog_dialogs.h"
 
-#include "core/app.h"
+#include "program/app.h"
 #include "export/catalogs.h"
 #include "view/view_window.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <set>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/records.h"
 #include "curves/save_path.h"
 #include "export/polyray_writer.h"

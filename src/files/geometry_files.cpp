@@ -1,6 +1,6 @@
 #include "files/geometry_files.h"
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "core/text_file.h"
 #include "files/open_file_dialog.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "core/app.h"
+#include "program/app.h"
 
 namespace vexlor {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
 #include "xform/xform_dialog.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "commands/command_registry.h"
-#include "core/app.h"
+#include "program/app.h"
 #include "files/open_file_dialog.h"
 #include "script/dialog_controls.h"
 

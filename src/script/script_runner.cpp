@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/command_registry.h"
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "script/script_platform.h"
 #include "shell/session.h"

@@ -1,6 +1,6 @@
 #include "shell/list_commands.h"
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "core/records.h"
 #include "view/draw_object.h"

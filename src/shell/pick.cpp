@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "core/pattern_text.h"
 #include "core/records.h"

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "core/app.h"
+#include "program/app.h"
 #include "shell/list_commands.h"
 #include "view/view_window.h"
 

@@ -1,6 +1,6 @@
 #include "ui/color_dialog.h"
 
-#include "core/app.h"
+#include "program/app.h"
 
 namespace vexlor::ui {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "ui/qt_platform.h"
 
 class QMenu;

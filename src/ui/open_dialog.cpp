@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "files/open_file_dialog.h"
 #include "ui/twips.h"
 

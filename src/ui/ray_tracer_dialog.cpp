@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/app.h"
+#include "program/app.h"
 
 namespace vexlor::ui {
 

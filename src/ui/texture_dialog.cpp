@@ -1,6 +1,6 @@
 #include "ui/texture_dialog.h"
 
-#include "core/app.h"
+#include "program/app.h"
 
 namespace vexlor::ui {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "ui/text_box.h"
 
 namespace vexlor::ui {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 
 namespace vexlor {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "view/projection.h"
 #include "view/view_window.h"

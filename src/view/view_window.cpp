@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "core/pattern_text.h"
 #include "view/draw_object.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "core/pattern_text.h"
 #include "core/records.h"

@@ -1,6 +1,6 @@
 #include "xform/xform_dialog.h"
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/records.h"
 #include "shell/session.h"
 #include "view/draw_object.h"

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cmath>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "files/data_files.h"
 #include "support/test_app.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "files/geometry_files.h"
 #include "support/every_kind_scene.h"
 #include "support/run_cli.h"

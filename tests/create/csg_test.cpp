@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "create/primitives.h"
 #include "support/test_app.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/records.h"
 #include "files/open_file_dialog.h"
 #include "support/test_app.h"

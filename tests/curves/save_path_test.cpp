@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "files/data_files.h"
 #include "support/test_app.h"

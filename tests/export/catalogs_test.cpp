@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "export/catalog_dialogs.h"
 #include "support/working_directory.h"
 #include "writer_test_support.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "support/working_directory.h"
 #include "writer_test_support.h"

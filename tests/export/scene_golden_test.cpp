@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "export/export_driver.h"
 #include "support/every_kind_scene.h"
 #include "support/test_app.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "files/data_files.h"
 #include "files/open_file_dialog.h"
 #include "support/test_app.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "files/geometry_files.h"
 #include "support/test_app.h"
 #include "view/projection.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app.h"
+#include "program/app.h"
 #include "core/number_text.h"
 #include "core/records.h"
 #include "support/test_app.h"
