@@ -15,6 +15,7 @@
 #include "shell/print.h"
 #include "shell/session.h"
 #include "shell/startup.h"
+#include "undo/undo_commands.h"
 #include "view/pointer_input.h"
 #include "view/view_commands.h"
 #include "xform/copy_move.h"
@@ -46,6 +47,8 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"DelCMD", DelCMD},
         {"CopyCMD", CopyCMD},
         {"DelPointsCMD", DelPointsCMD},
+        {"UndoCMD", UndoCMD},
+        {"RedoCMD", RedoCMD},
         // The divider line of the Path menu runs nothing.
         {"NothingCMD", [](App&) {}},
         // Transform dialog

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/number_text.h"
+#include "core/write_hook.h"
 
 namespace vexlor {
 
@@ -45,10 +46,12 @@ bool WriteTemp(const std::string& path, size_t index, const std::string& content
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& content) {
+    AnnounceWrite(path);
     return WriteFilesTogether({{path, content}});
 }
 
 bool WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+    AnnounceWrites(files);
     std::error_code ec;
     bool written = true;
     for (size_t i = 0; i < files.size() && written; ++i)

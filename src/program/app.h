@@ -11,6 +11,7 @@
 #include "files/file_state.h"
 #include "shell/session.h"
 #include "shell/startup.h"
+#include "undo/undo_history.h"
 #include "view/point_list.h"
 #include "view/view_state.h"
 #include "xform/copy_move_state.h"
@@ -35,6 +36,7 @@ struct App {
     ExportSettings exports;
     CreateState create;
     CopyMoveState copyMove;
+    UndoHistory undo;
 };
 
 // ObjectText and TextureText show the current record and its texture entry.

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "commands/command_registry.h"
+#include "commands/run_command.h"
 #include "program/app.h"
 #include "core/number_text.h"
 #include "script/script_platform.h"
 #include "shell/session.h"
+#include "undo/undo_commands.h"
 #include "view/pointer_input.h"
 
 namespace vexlor {
@@ -163,15 +165,15 @@ std::string Run(const ScriptLine& line, App& app, ScriptPlatform& platform, std:
                 app.view.Bezier.ControlGridStatus = value == "1";
             } else {
                 app.form[control] = value;
-                if (CommandHandler change = FindCommand(control)) change(app);
+                RunNamedCommand(app, control);
             }
             break;
         }
         case LineKind::Press: {
             const PointerButton button =
                 line.words[1] == "left" ? PointerButton::Left : PointerButton::Right;
-            PointerPressed(app, button, line.words.size() == 5, Number(line.words[2]),
-                           Number(line.words[3]));
+            PressPicture1(app, button, line.words.size() == 5, Number(line.words[2]),
+                          Number(line.words[3]));
             break;
         }
         case LineKind::Move:
@@ -181,7 +183,7 @@ std::string Run(const ScriptLine& line, App& app, ScriptPlatform& platform, std:
             out << DumpState(app);
             break;
         case LineKind::Command:
-            FindCommand(line.words[0])(app);
+            RunNamedCommand(app, line.words[0]);
             break;
     }
     if (!platform.DialogError().empty()) return platform.DialogError();
@@ -244,6 +246,9 @@ std::string DumpState(const App& app) {
           "YmaxText", "PanValueText", "ZoomFactor"})
         out << "Control " << control << " " << app.form.Get(control) << "\n";
     out << "Control VScroll1 " << app.form.VScroll1 << "\n";
+    out << "UndoDepth " << app.undo.UndoDepth() << "\n";
+    out << "RedoDepth " << app.undo.RedoDepth() << "\n";
+    out << "Modified " << (SceneModified(app) ? 1 : 0) << "\n";
     return out.str();
 }
 

@@ -19,6 +19,8 @@ const std::vector<CommandRow>& CommandTable() {
         {"AboutCMD", "About..", "FileCMD"},
 
         {"EditCMD", "Edit", "", true},
+        {"UndoCMD", "Undo", "EditCMD"},
+        {"RedoCMD", "Redo", "EditCMD"},
         {"SelectCMD", "Select", "EditCMD"},
         {"DelCMD", "Del", "EditCMD"},
         {"CopyCMD", "Copy", "EditCMD"},

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "commands/command_registry.h"
+#include "commands/run_command.h"
 #include "files/open_file_dialog.h"
 #include "shell/startup.h"
 #include "ui/camera_dialog.h"
@@ -24,6 +25,7 @@
 #include "ui/session_dialog.h"
 #include "ui/texture_dialog.h"
 #include "ui/twips.h"
+#include "ui/undo_menu.h"
 #include "ui/viewpoint_dialog.h"
 #include "ui/xform_dialog.h"
 #include "view/pointer_input.h"
@@ -84,6 +86,7 @@ void Form1::BuildMenus() {
         const std::string name = row.name;
         connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
     }
+    SetUpUndoItems(menus_.at("EditCMD"));
 }
 
 void Form1::BuildControls() {
@@ -198,15 +201,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         const PointerButton button = mouse->button() == Qt::LeftButton    ? PointerButton::Left
                                      : mouse->button() == Qt::RightButton ? PointerButton::Right
                                                                           : PointerButton::Other;
-        PointerPressed(app_, button, mouse->modifiers() & Qt::ShiftModifier,
-                       static_cast<float>(user.x()), static_cast<float>(user.y()));
+        PressPicture1(app_, button, mouse->modifiers() & Qt::ShiftModifier,
+                      static_cast<float>(user.x()), static_cast<float>(user.y()));
     }
     SyncFromState();
     return true;
 }
 
 void Form1::RunCommand(const std::string& name) {
-    if (CommandHandler handler = FindCommand(name)) handler(app_);
+    RunNamedCommand(app_, name);
     SyncFromState();
 }
 
@@ -225,6 +228,7 @@ void Form1::SyncFromState() {
             button->setText(value);
         }
     }
+    SyncUndoItems(app_, menus_.at("EditCMD"));
     if (scroll_ && scroll_->value() != app_.form.VScroll1) {
         QSignalBlocker block(scroll_);
         scroll_->setValue(app_.form.VScroll1);

@@ -187,7 +187,7 @@ TEST(DumpState, ListsTheStateOneItemPerLine) {
         "Control TextureText \nControl PointWXText \nControl PointWYText \nControl XminText -1.\n"
         "Control YminText -1.\nControl XmaxText 1.\nControl YmaxText 1.\nControl PanValueText  "
         ".25\n"
-        "Control ZoomFactor 2.0\nControl VScroll1 1\n",
+        "Control ZoomFactor 2.0\nControl VScroll1 1\nUndoDepth 0\nRedoDepth 0\nModified 0\n",
         dump));
 }
 

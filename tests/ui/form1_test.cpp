@@ -39,6 +39,10 @@ const std::vector<MenuEntry> ExpectedMenus = {
     {"ExitCMD", "Exit", "FileCMD"},
     {"AboutCMD", "About..", "FileCMD"},
     {"EditCMD", "Edit", ""},
+    {"UndoCMD", "Undo", "EditCMD"},
+    {"RedoCMD", "Redo", "EditCMD"},
+    {"ModifiedStatus", "Not modified", "EditCMD"},
+    {"", "", "EditCMD"},
     {"SelectCMD", "Select", "EditCMD"},
     {"DelCMD", "Del", "EditCMD"},
     {"CopyCMD", "Copy", "EditCMD"},
@@ -121,7 +125,11 @@ const std::vector<MenuEntry> ExpectedMenus = {
 void Walk(const QList<QAction*>& actions, const std::string& parent, std::vector<MenuEntry>& out) {
     for (QAction* action : actions) {
         out.push_back({action->objectName().toStdString(), action->text().toStdString(), parent});
-        EXPECT_TRUE(action->isEnabled() && action->isVisible() && !action->isCheckable())
+        // Undo and Redo are greyed while the history is empty; the modified flag only reports.
+        const bool greyed = action->objectName() == "UndoCMD" ||
+                            action->objectName() == "RedoCMD" ||
+                            action->objectName() == "ModifiedStatus";
+        EXPECT_TRUE(action->isEnabled() != greyed && action->isVisible() && !action->isCheckable())
             << action->objectName().toStdString();
         if (action->menu())
             Walk(action->menu()->actions(), action->objectName().toStdString(), out);

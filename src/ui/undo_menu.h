@@ -1,0 +1,18 @@
+#pragma once
+// The Edit menu's Undo and Redo items (their shortcuts, captions naming the step, greyed when
+// there is nothing to do) and the modified flag shown beneath them.
+
+class QMenu;
+
+namespace vexlor {
+struct App;
+}
+
+namespace vexlor::ui {
+
+// The Undo and Redo actions already stand at the top of `edit`; this gives them their
+// shortcuts and adds the modified item and a divider after them.
+void SetUpUndoItems(QMenu* edit);
+void SyncUndoItems(const App& app, QMenu* edit);
+
+}  // namespace vexlor::ui

@@ -1,0 +1,66 @@
+#include "undo/undo_history.h"
+
+namespace vexlor {
+
+void UndoHistory::Count(const void* key, size_t bytes, int sign) {
+    size_t& holders = holders_[key];
+    if (sign > 0) {
+        if (holders++ == 0) heldBytes_ += bytes;
+    } else if (--holders == 0) {
+        heldBytes_ -= bytes;
+        holders_.erase(key);
+    }
+}
+
+void UndoHistory::Hold(const UndoStep& step, int sign) {
+    for (const auto& snapshot : {step.before, step.after})
+        if (snapshot) Count(snapshot.get(), SnapshotBytes(*snapshot), sign);
+    for (const FileChange& file : step.files)
+        for (const StoredFile* version : {&file.before, &file.after})
+            if (*version)
+                for (const ContentPiece& piece : (*version)->pieces)
+                    Count(piece.get(), piece->size(), sign);
+}
+
+void UndoHistory::Push(UndoStep step) {
+    for (size_t i = position_; i < steps_.size(); ++i) Hold(steps_[i], -1);
+    steps_.resize(position_);
+    step.id = nextId_++;
+    Hold(step, +1);
+    steps_.push_back(std::move(step));
+    position_ = steps_.size();
+    // The newest step stays even when it alone is over the bound: the last command can always
+    // be undone.
+    while (steps_.size() > 1 && (steps_.size() > MaxSteps || heldBytes_ > MaxBytes)) DropOldest();
+}
+
+void UndoHistory::DropOldest() {
+    Hold(steps_.front(), -1);
+    baseId_ = steps_.front().id;
+    steps_.erase(steps_.begin());
+    if (position_ > 0) --position_;
+}
+
+const UndoStep* UndoHistory::NextUndo() const {
+    return position_ == 0 ? nullptr : &steps_[position_ - 1];
+}
+
+const UndoStep* UndoHistory::NextRedo() const {
+    return position_ == steps_.size() ? nullptr : &steps_[position_];
+}
+
+void UndoHistory::StepBack() {
+    if (position_ > 0) --position_;
+}
+
+void UndoHistory::StepForward() {
+    if (position_ < steps_.size()) ++position_;
+}
+
+void UndoHistory::MarkSaved() { savedId_ = PositionId(); }
+
+std::shared_ptr<const SceneSnapshot> UndoHistory::NewestAfter() const {
+    return position_ == 0 ? nullptr : steps_[position_ - 1].after;
+}
+
+}  // namespace vexlor
