@@ -1,0 +1,92 @@
+// Every command that edits the scene or its data files, undone and redone: the state after
+// Undo is the state before the command, the state after Redo the state after it.
+
+#include <gtest/gtest.h>
+
+#include "undo/undo_commands.h"
+#include "undo/undo_test_support.h"
+
+namespace vexlor {
+namespace {
+
+using testing::SameText;
+using testing::UndoSession;
+
+struct RoundTrip {
+    const char* step;         // the step's name, as Undo and Redo show it
+    const char* script;       // the answers the command takes, then the command
+    const char* before = "";  // run first, as steps of their own
+    const char* file = "";    // "NAME=CONTENT": a file that exists before the command
+};
+
+// The session starts from base.cad opened in the YX view, the sphere (object 1) current;
+// "press right 7500 5000" is the right button at x = 1 (window -2..2), y = 0.
+const RoundTrip RoundTrips[] = {
+    {"Sphere", "answer 1\nanswer 0\nanswer 0\nanswer 0\nSphereCMD"},
+    {"Box", "answer 1\nanswer 2\nanswer 3\nBoxCMD"},
+    {"Cylinder", "answer 1\nanswer 2\nCylinderCMD"},
+    {"Cone", "answer 1\nanswer 2\nConeCMD"},
+    {"Ellipsoid", "answer 1\nanswer 2\nanswer 3\nEllipsoidCMD"},
+    {"Torus", "answer .5\nanswer 2\nTorusCMD"},
+    {"Plane X", "PlaneXCMD"},
+    {"Plane Y", "PlaneYCMD"},
+    {"Plane Z", "PlaneZCMD"},
+    {"Height Field", "file terrain.tga\nHeightFieldCMD"},
+    {"Light", "answer 1\nanswer 2\nanswer 3\nLightCMD"},
+    {"Union", "UnionCMD"},
+    {"Difference", "DifferenceCMD"},
+    {"Intersection", "IntersectionCMD"},
+    {"Composite", "CompositeCMD"},
+    {"Close", "CloseCMD", "UnionCMD"},
+    {"Xform", "dialog XformDialog XformTranslateX=2 XformRotateZ=45 XformOKCMD\nXformCMD"},
+    {"Delete", "button Yes\nDelCMD"},
+    {"Delete", "button Yes\nDelCMD", "set VScroll1 3"},
+    {"Delete All", "button Yes\nDeleteALLCMD"},
+    {"Copy", "dialog XformDialog XformTranslateY=3 XformOKCMD\nCopyCMD"},
+    {"Move", "dialog CopyMoveDialog Command1\npress right 7500 5000"},
+    {"Copy", "dialog CopyMoveDialog Command2\npress right 7500 5000"},
+    {"Ring Copy", "answer 30\nanswer 12\ndialog CopyMoveDialog Command4\npress right 7500 5000"},
+    {"Row Copy",
+     "answer .5\nanswer 0\nanswer 0\nanswer 3\ndialog CopyMoveDialog Command5\n"
+     "press right 7500 5000"},
+    {"Delete", "button Yes\ndialog CopyMoveDialog RBDel\npress right 7500 5000"},
+    {"Open", "file other.cad\nOpenCMD"},
+    {"Merge", "file other.cad\nMergeCMD"},
+    {"Texture", "dialog TextureDialog TextureBox=Gold TextureOKCMD\nTextureCMD"},
+    {"Colors", "dialog ColorDialog ColorCombo=Blue ColorOK\nColorsCMD"},
+    {"New", "NewCMD"},
+    {"New", "NewCMD", "button Yes\nDeleteALLCMD\nUnionCMD"},
+    {"Save Paths", "SavePathCMD"},
+    {"Save Paths", "SavePathCMD", "", "pts.pth=an older point file\r\n"},
+};
+
+TEST(UndoRoundTrip, EveryEditIsGivenBackAndDoneAgain) {
+    for (const RoundTrip& row : RoundTrips) {
+        SCOPED_TRACE(std::string(row.step) + ": " + row.script);
+        UndoSession s;
+        s.Run(row.before);
+        if (std::string file = row.file; !file.empty())
+            testing::WriteFile(s.Path(file.substr(0, file.find('='))),
+                               file.substr(file.find('=') + 1));
+        const int depth = s.app.undo.UndoDepth();
+        const std::string before = s.State();
+        s.Run(row.script);
+        const std::string after = s.State();
+        ASSERT_NE(before, after) << "the command changed nothing";
+        EXPECT_EQ(s.app.undo.UndoDepth(), depth + 1) << "one command, one step";
+        EXPECT_EQ(UndoCaption(s.app), std::string("Undo ") + row.step);
+
+        s.Run("UndoCMD");
+        EXPECT_TRUE(SameText(before, s.State()));
+        EXPECT_TRUE(s.ReadOutsShowTheCurrentObject());
+        EXPECT_EQ(RedoCaption(s.app), std::string("Redo ") + row.step);
+        s.Run("RedoCMD");
+        EXPECT_TRUE(SameText(after, s.State()));
+        EXPECT_TRUE(s.ReadOutsShowTheCurrentObject());
+        s.Run("UndoCMD\nUndoCMD");
+        EXPECT_EQ(s.app.undo.UndoDepth(), depth - 1);
+    }
+}
+
+}  // namespace
+}  // namespace vexlor
