@@ -54,6 +54,9 @@ const RoundTrip RoundTrips[] = {
     {"Merge", "file other.cad\nMergeCMD"},
     {"Texture", "dialog TextureDialog TextureBox=Gold TextureOKCMD\nTextureCMD"},
     {"Colors", "dialog ColorDialog ColorCombo=Blue ColorOK\nColorsCMD"},
+    // Cancel in either dialog takes the entry away.
+    {"Texture", "dialog TextureDialog TextureCancelCMD\nTextureCMD"},
+    {"Colors", "dialog ColorDialog ColorCancel\nColorsCMD"},
     {"New", "NewCMD"},
     {"New", "NewCMD", "button Yes\nDeleteALLCMD\nUnionCMD"},
     {"Save Paths", "SavePathCMD"},

@@ -1,0 +1,144 @@
+// Which commands make steps, what a step is called, the modified flag and the refresh after
+// Undo and Redo.
+
+#include <gtest/gtest.h>
+
+#include "commands/run_command.h"
+#include "script/script_runner.h"
+#include "undo/undo_commands.h"
+#include "undo/undo_test_support.h"
+#include "xform/xform_dialog.h"
+
+namespace vexlor {
+namespace {
+
+using testing::UndoSession;
+
+TEST(UndoSteps, CommandsThatChangeNoRecordRecordNothingAndKeepTheRedoStep) {
+    const char* scripts[] = {
+        "answer \nSphereCMD",
+        "answer 1\nanswer \nBoxCMD",
+        "button No\nDelCMD",
+        "button No\nDeleteALLCMD",
+        "dialog XformDialog XformTranslateX=4 XformCancelCMD\nXformCMD",
+        "file \nOpenCMD",
+        "file missing.cad\nOpenCMD",
+        "file \nMergeCMD",
+        "file \nHeightFieldCMD",
+        "dialog CopyMoveDialog Command3\npress right 7500 5000",
+        "answer \ndialog CopyMoveDialog Command4\npress right 7500 5000",
+        "press left 5000 5000",
+        "set VScroll1 3",
+        "SessionCMD\nset SessionList 2\nSessionOKCMD",
+        "CloseCMD",
+        "YZCMD\nZXCMD\nIsoCMD\nZoomInCMD\nZoomOutCMD\nLeftIcon\nUpIcon\nRedrawCMD\nClearScreenCMD",
+        "GridCMD\nSnapCMD\nAutoRedrawIcon\nanswer 10\nGridSpaceCMD\nset PanValueText .5",
+        "answer -3\nanswer -3\nanswer 3\nanswer 3\nWorldCMD",
+        "PointONOFF\npress left 5000 5000\npress left 6000 5000\nDelPointsCMD",
+        "answer copy\nSaveAsCMD\nSaveCMD",
+        "answer out.pov\nPOVCMD\nanswer out.pi\nPolyrayCMD",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        UndoSession s;
+        s.Run("PlaneXCMD\nUndoCMD");
+        const int depth = s.app.undo.UndoDepth();
+        s.Run(script);
+        EXPECT_EQ(s.app.undo.UndoDepth(), depth);
+        EXPECT_EQ(RedoCaption(s.app), "Redo Plane X") << "a command that is no step keeps Redo";
+    }
+}
+
+TEST(UndoSteps, ACommandThatRewritesAFileWithTheSameBytesIsNoStep) {
+    UndoSession s;
+    const int depth = s.app.undo.UndoDepth();
+    s.Run("SavePathCMD\nSavePathCMD");
+    EXPECT_EQ(s.app.undo.UndoDepth(), depth + 1);
+}
+
+TEST(UndoSteps, ADialogButtonRunInsideItsCommandMakesOneStepWithTheCommandsName) {
+    testing::TestApp t;
+    AppendRecord(t.app, "SPH 1 0.0 0.0 0.0 0 0 0 1 1 1");
+    // The window runs a dialog's buttons by name while the command that showed it waits.
+    t.platform.OnDialog(XformDialogName, [&] {
+        t.app.xform.Boxes[3] = "2";
+        RunNamedCommand(t.app, "XformOKCMD");
+    });
+    EXPECT_TRUE(RunNamedCommand(t.app, "XformCMD"));
+    EXPECT_EQ(t.app.undo.UndoDepth(), 1);
+    EXPECT_EQ(UndoCaption(t.app), "Undo Xform");
+    EXPECT_FALSE(RunNamedCommand(t.app, "NoSuchCMD"));
+}
+
+TEST(UndoSteps, TheModifiedFlagFollowsTheSavedState) {
+    struct Case {
+        const char* script;
+        bool modified;
+    } cases[] = {
+        {"", false},  // just opened
+        {"PlaneXCMD", true},
+        {"UndoCMD", false},
+        {"RedoCMD", true},
+        {"answer saved\nSaveAsCMD", false},
+        {"ZoomInCMD\nset VScroll1 2", false},
+        {"UndoCMD", true},
+        {"RedoCMD", false},
+        {"UndoCMD\nPlaneYCMD", true},
+        {"UndoCMD", true},  // the opened scene, which is not what saved.cad holds
+        {"file base.cad\nOpenCMD", false},
+        {"PlaneZCMD", true},
+        {"answer nodir/x\nSaveAsCMD", true},  // the write fails
+        {"SaveCMD", false},
+        {"button Yes\nDeleteALLCMD", true},
+    };
+    UndoSession s;
+    for (const Case& c : cases) {
+        s.Run(c.script);
+        EXPECT_EQ(SceneModified(s.app), c.modified) << c.script;
+    }
+    const std::string dump = DumpState(s.app);
+    EXPECT_EQ(dump.substr(dump.rfind("UndoDepth")), "UndoDepth 3\nRedoDepth 0\nModified 1\n");
+}
+
+TEST(UndoSteps, UndoAndRedoRedrawAndMakeCurrentTheObjectTheStepTouched) {
+    UndoSession s;
+    s.Run("dialog XformDialog XformTranslateX=1 XformOKCMD\nXformCMD");
+    const std::string moved = s.app.objects.Record(1);
+    s.Run("set VScroll1 3");
+    const int clears = s.surface.clears;
+    s.surface.lines.clear();
+    s.Run("UndoCMD");
+    EXPECT_EQ(s.app.objects.CurrentObject, 1);
+    EXPECT_EQ(s.app.form.VScroll1, 1);
+    EXPECT_EQ(s.app.form.Get("ObjectText"), "SPH 1 0.0 0.0 0.0 0 0 0 1 1 1");
+    EXPECT_EQ(s.surface.clears, clears + 1);
+    EXPECT_FALSE(s.surface.lines.empty());
+    s.Run("set VScroll1 3\nRedoCMD");
+    EXPECT_EQ(s.app.objects.CurrentObject, 1);
+    EXPECT_EQ(s.app.form.Get("ObjectText"), moved);
+}
+
+TEST(UndoSteps, UndoOfOpenGivesBackTheWindowAndTheFileTheSceneBelongsTo) {
+    UndoSession s;
+    s.Run("ZoomInCMD\nfile other.cad\nOpenCMD");
+    EXPECT_EQ(s.app.form.Get("XminText"), "-5.");
+    s.Run("UndoCMD");
+    EXPECT_EQ(s.app.form.Get("XminText"), "-1.") << "the zoomed window before Open";
+    EXPECT_EQ(s.app.files.CurrentFile, s.Path("base.cad"));
+    EXPECT_EQ(s.app.form.Caption, s.Path("base.cad"));
+}
+
+TEST(UndoSteps, EmptyHistoryUndoAndRedoDoNothing) {
+    testing::TestApp t;
+    EXPECT_EQ(UndoCaption(t.app), "Undo");
+    EXPECT_EQ(RedoCaption(t.app), "Redo");
+    EXPECT_FALSE(CanUndo(t.app));
+    EXPECT_FALSE(CanRedo(t.app));
+    RunNamedCommand(t.app, "UndoCMD");
+    RunNamedCommand(t.app, "RedoCMD");
+    EXPECT_EQ(t.surface.clears, 0);
+    EXPECT_FALSE(SceneModified(t.app));
+}
+
+}  // namespace
+}  // namespace vexlor
