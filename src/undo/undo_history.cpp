@@ -2,6 +2,12 @@
 
 namespace vexlor {
 
+namespace {
+// Besides its bytes a piece costs its string, its shared count and its slots in a step and in
+// the store.
+constexpr size_t PieceOverhead = sizeof(std::string) + 64;
+}  // namespace
+
 void UndoHistory::Count(const void* key, size_t bytes, int sign) {
     size_t& holders = holders_[key];
     if (sign > 0) {
@@ -19,7 +25,7 @@ void UndoHistory::Hold(const UndoStep& step, int sign) {
         for (const StoredFile* version : {&file.before, &file.after})
             if (*version)
                 for (const ContentPiece& piece : (*version)->pieces)
-                    Count(piece.get(), piece->size(), sign);
+                    Count(piece.get(), piece->size() + PieceOverhead, sign);
 }
 
 void UndoHistory::Push(UndoStep step) {
