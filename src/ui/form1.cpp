@@ -53,6 +53,7 @@ Form1::Form1(QWidget* parent)
 
     BuildMenus();
     BuildControls();
+    LetUndoKeysThrough(this);
     BuildDialogs();
     LayOut();
     // The state the reset gives, so the window reads right even before start-up has run.

@@ -1,6 +1,8 @@
 #include "ui/undo_menu.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "program/app.h"
@@ -9,7 +11,26 @@
 namespace vexlor::ui {
 
 namespace {
+
 QAction* Item(QMenu* edit, const char* name) { return edit->findChild<QAction*>(name); }
+
+class UndoKeysFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || event->type() != QEvent::ShortcutOverride) return false;
+        const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+        const bool undo = key == QKeySequence(QKeySequence::Undo);
+        const bool redo = key == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+                          key == QKeySequence(Qt::CTRL | Qt::Key_Y);
+        // Leaving the event unaccepted lets the menu's shortcut run.
+        return (undo && !edit->isUndoAvailable()) || (redo && !edit->isRedoAvailable());
+    }
+};
+
 }  // namespace
 
 void SetUpUndoItems(QMenu* edit) {
@@ -25,6 +46,11 @@ void SetUpUndoItems(QMenu* edit) {
     modified->setEnabled(false);
     edit->insertAction(before, modified);
     edit->insertSeparator(before);
+}
+
+void LetUndoKeysThrough(QWidget* form) {
+    auto* filter = new UndoKeysFilter(form);
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) edit->installEventFilter(filter);
 }
 
 void SyncUndoItems(const App& app, QMenu* edit) {

@@ -3,6 +3,7 @@
 // there is nothing to do) and the modified flag shown beneath them.
 
 class QMenu;
+class QWidget;
 
 namespace vexlor {
 struct App;
@@ -14,5 +15,8 @@ namespace vexlor::ui {
 // shortcuts and adds the modified item and a divider after them.
 void SetUpUndoItems(QMenu* edit);
 void SyncUndoItems(const App& app, QMenu* edit);
+// A text box keeps Ctrl+Z and the redo keys while it has typing of its own to undo or redo;
+// otherwise they reach the Edit menu, so focus left in a read-out does not swallow them.
+void LetUndoKeysThrough(QWidget* form);
 
 }  // namespace vexlor::ui

@@ -1,6 +1,7 @@
 #include "undo/scene_snapshot.h"
 
 #include "program/app.h"
+#include "view/projection.h"
 
 namespace vexlor {
 
@@ -8,7 +9,9 @@ SceneSnapshot TakeSnapshot(const App& app) {
     SceneSnapshot s;
     s.objects = app.objects;
     s.GroupDepth = app.create.GroupDepth;
-    s.window = {app.view.WXmin, app.view.WYmin, app.view.WXmax, app.view.WYmax};
+    const ViewState& v = app.view;
+    s.window = {v.WXmin, v.WYmin, v.WXmax,         v.WYmax,      v.ViewA,
+                v.ViewB, v.ViewC, v.GridDivisions, v.CurrentGrid};
     s.points = app.points;
     s.CurrentFile = app.files.CurrentFile;
     s.TexFileName = app.files.TexFileName;
@@ -28,6 +31,18 @@ bool SamePoints(const PointList& a, const PointList& b) {
     return true;
 }
 
+bool SameGrid(const GridDef& a, const GridDef& b) {
+    return a.UStart == b.UStart && a.VStart == b.VStart && a.UStep == b.UStep &&
+           a.VStep == b.VStep && a.Level == b.Level && a.UCount == b.UCount &&
+           a.VCount == b.VCount && a.Plane == b.Plane;
+}
+
+bool SamePlacement(const ViewPlacement& a, const ViewPlacement& b) {
+    return a.WXmin == b.WXmin && a.WYmin == b.WYmin && a.WXmax == b.WXmax && a.WYmax == b.WYmax &&
+           a.ViewA == b.ViewA && a.ViewB == b.ViewB && a.ViewC == b.ViewC &&
+           a.GridDivisions == b.GridDivisions && SameGrid(a.CurrentGrid, b.CurrentGrid);
+}
+
 }  // namespace
 
 SnapshotDifference Compare(const SceneSnapshot& a, const SceneSnapshot& b) {
@@ -37,7 +52,7 @@ SnapshotDifference Compare(const SceneSnapshot& a, const SceneSnapshot& b) {
              a.objects.TextureEntries != b.objects.TextureEntries;
     d.groups = a.GroupDepth != b.GroupDepth;
     d.current = a.objects.CurrentObject != b.objects.CurrentObject;
-    d.window = !(a.window == b.window);
+    d.window = !SamePlacement(a.window, b.window);
     d.points = !SamePoints(a.points, b.points);
     d.file =
         a.CurrentFile != b.CurrentFile || a.TexFileName != b.TexFileName || a.Caption != b.Caption;
@@ -48,10 +63,16 @@ void ApplySnapshot(App& app, const SceneSnapshot& s, const SnapshotDifference& p
     app.objects = s.objects;
     if (parts.groups) app.create.GroupDepth = s.GroupDepth;
     if (parts.window) {
-        app.view.WXmin = s.window.WXmin;
-        app.view.WYmin = s.window.WYmin;
-        app.view.WXmax = s.window.WXmax;
-        app.view.WYmax = s.window.WYmax;
+        ViewState& v = app.view;
+        const ViewPlacement& w = s.window;
+        v.WXmin = w.WXmin;
+        v.WYmin = w.WYmin;
+        v.WXmax = w.WXmax;
+        v.WYmax = w.WYmax;
+        if (v.ViewA != w.ViewA || v.ViewB != w.ViewB || v.ViewC != w.ViewC)
+            SetViewAngles(v, w.ViewA, w.ViewB, w.ViewC);
+        v.GridDivisions = w.GridDivisions;
+        v.CurrentGrid = w.CurrentGrid;
     }
     if (parts.points) app.points = s.points;
     if (parts.file) {

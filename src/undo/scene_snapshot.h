@@ -1,31 +1,38 @@
 #pragma once
 // The part of the program state that an undo step gives back: the object list with its current
-// object, the open-group count, the world window, the created points and the current geometry
-// file with the caption that names it. View angles, grid, snap and the dialogs' values are
-// settings, not edits, and are left as they are.
+// object, the open-group count, the world window and view, the created points and the current
+// geometry file with the caption that names it. Grid and snap switches, the pan step, the zoom
+// factor and the dialogs' values are settings, not edits, and are left as they are.
 
 #include <cstddef>
 #include <string>
 
 #include "core/object_list.h"
 #include "view/point_list.h"
+#include "view/view_state.h"
 
 namespace vexlor {
 
 struct App;
 
-struct WorldWindow {
+// Where the scene is seen from: the world window, the view angles and the grid lattice that
+// follows them. Open sets the window and New resets all of it.
+struct ViewPlacement {
     float WXmin = -1;
     float WYmin = -1;
     float WXmax = 1;
     float WYmax = 1;
-    bool operator==(const WorldWindow&) const = default;
+    float ViewA = 0.4f;
+    float ViewB = 0.4f;
+    float ViewC = 0;
+    int16_t GridDivisions = 20;
+    GridDef CurrentGrid;
 };
 
 struct SceneSnapshot {
     ObjectList objects;
     int16_t GroupDepth = 0;
-    WorldWindow window;
+    ViewPlacement window;
     PointList points;
     std::string CurrentFile;
     std::string TexFileName;

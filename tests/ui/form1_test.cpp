@@ -41,7 +41,7 @@ const std::vector<MenuEntry> ExpectedMenus = {
     {"EditCMD", "Edit", ""},
     {"UndoCMD", "Undo", "EditCMD"},
     {"RedoCMD", "Redo", "EditCMD"},
-    {"ModifiedStatus", "Not modified", "EditCMD"},
+    {"ModifiedStatus", "No unsaved changes", "EditCMD"},
     {"", "", "EditCMD"},
     {"SelectCMD", "Select", "EditCMD"},
     {"DelCMD", "Del", "EditCMD"},

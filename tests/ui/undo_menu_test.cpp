@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -36,10 +37,10 @@ TEST(UndoMenu, CaptionsNameTheStepAndEmptySidesAreGreyed) {
     Form1 form;
     Items items(form);
     ASSERT_TRUE(items.undo && items.redo && items.modified);
-    EXPECT_EQ(items.Read(), "Undo (greyed) | Redo (greyed) | Not modified (greyed)");
+    EXPECT_EQ(items.Read(), "Undo (greyed) | Redo (greyed) | No unsaved changes (greyed)");
 
     form.findChild<QAction*>("PlaneXCMD")->trigger();
-    EXPECT_EQ(items.Read(), "Undo Plane X | Redo (greyed) | Modified (greyed)");
+    EXPECT_EQ(items.Read(), "Undo Plane X | Redo (greyed) | Unsaved changes (greyed)");
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
@@ -47,16 +48,16 @@ TEST(UndoMenu, CaptionsNameTheStepAndEmptySidesAreGreyed) {
     });
     form.findChild<QAction*>("DelCMD")->trigger();
     EXPECT_EQ(form.State().objects.ObjectCount, 0);
-    EXPECT_EQ(items.Read(), "Undo Delete | Redo (greyed) | Modified (greyed)");
+    EXPECT_EQ(items.Read(), "Undo Delete | Redo (greyed) | Unsaved changes (greyed)");
 
     items.undo->trigger();
     EXPECT_EQ(form.State().objects.ObjectCount, 1);
-    EXPECT_EQ(items.Read(), "Undo Plane X | Redo Delete | Modified (greyed)");
+    EXPECT_EQ(items.Read(), "Undo Plane X | Redo Delete | Unsaved changes (greyed)");
     items.undo->trigger();
-    EXPECT_EQ(items.Read(), "Undo (greyed) | Redo Plane X | Not modified (greyed)");
+    EXPECT_EQ(items.Read(), "Undo (greyed) | Redo Plane X | No unsaved changes (greyed)");
     items.redo->trigger();
     items.redo->trigger();
-    EXPECT_EQ(items.Read(), "Undo Delete | Redo (greyed) | Modified (greyed)");
+    EXPECT_EQ(items.Read(), "Undo Delete | Redo (greyed) | Unsaved changes (greyed)");
 }
 
 TEST(UndoMenu, CtrlZUndoesAndCtrlShiftZAndCtrlYRedo) {
@@ -80,6 +81,20 @@ TEST(UndoMenu, CtrlZUndoesAndCtrlShiftZAndCtrlYRedo) {
     QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(app.objects.ObjectCount, 1);
     EXPECT_EQ(app.objects.Record(1), "PLN Y 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+
+    // Focus in a text box with nothing typed there: the keys still reach the scene.
+    auto* box = form.findChild<QLineEdit*>("ZoomFactor");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(app.objects.ObjectCount, 0);
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(app.objects.ObjectCount, 1);
+    // Typing of its own is undone in the box first.
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "2.0");
+    EXPECT_EQ(app.objects.ObjectCount, 1);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ const RoundTrip RoundTrips[] = {
     {"Colors", "dialog ColorDialog ColorCancel\nColorsCMD"},
     {"New", "NewCMD"},
     {"New", "NewCMD", "button Yes\nDeleteALLCMD\nUnionCMD"},
+    {"New", "NewCMD", "YZCMD\nZoomInCMD\nanswer 8\nGridSpaceCMD\nPointONOFF\npress left 5000 5000"},
     {"Save Paths", "SavePathCMD"},
     {"Save Paths", "SavePathCMD", "", "pts.pth=an older point file\r\n"},
 };

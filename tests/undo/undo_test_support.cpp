@@ -53,6 +53,9 @@ std::string UndoSession::State() const {
     out << "Window " << NumberText(v.WXmin) << " " << NumberText(v.WYmin) << " "
         << NumberText(v.WXmax) << " " << NumberText(v.WYmax) << "\n";
     out << "Limits " << app.form.Get("XminText") << " " << app.form.Get("YmaxText") << "\n";
+    out << "View " << NumberText(v.ViewA) << " " << NumberText(v.ViewB) << " "
+        << NumberText(v.ViewC) << " grid " << v.GridDivisions << " "
+        << NumberText(v.CurrentGrid.UStep) << " " << v.CurrentGrid.Plane << "\n";
     for (int i = 0; i < app.points.PointCount; ++i) {
         const Vec3& p = app.points.Points[static_cast<size_t>(i)];
         out << "P " << NumberText(p.x) << " " << NumberText(p.y) << " " << NumberText(p.z) << "\n";

@@ -26,7 +26,8 @@ class UndoSession {
     void Run(const std::string& script);
     std::string Path(const std::string& name) const { return dir_.Path(name); }
 
-    // Records, texture entries, current object, group count, window and its read-outs, points,
+    // Records, texture entries, current object, group count, window and its read-outs, view and
+    // grid lattice, points,
     // the current file and caption, and every file of the directory byte for byte.
     std::string State() const;
     // ObjectText and TextureText show the current object (Merge alone leaves them stale).
