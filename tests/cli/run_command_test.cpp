@@ -58,5 +58,20 @@ TEST(CliRun, ThePolyrayChoicePicksItsCatalogues) {
     EXPECT_NE(testing::ReadFile(dir.Path("s.pov")).find(" texture {color Gold}\r\n"), std::string::npos);
 }
 
+TEST(CliRun, UndoAndRedoGiveBackAFileTheScriptWrote) {
+    testing::TempDir dir;
+    testing::WriteFile(dir.Path("path.dat"), " 0 0 0\r\n 1 0 0\r\n");
+    testing::WriteFile(dir.Path("scene.cad"), "\"PTH path.dat 0.0 0.0 0.0 0 0 0 1 1 1\"\r\n");
+    testing::WriteFile(dir.Path("scene.tex"), "\"\"\r\n");
+    testing::WriteFile(dir.Path("s.vxs"),
+                       "file scene.cad\nOpenCMD\nSavePathCMD\nUndoCMD\ndump\nRedoCMD\ndump\n");
+    const testing::CliRun run = testing::RunCli({"run", "s.vxs"}, dir.Dir());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("UndoDepth 1\nRedoDepth 1\nModified 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("UndoDepth 2\nRedoDepth 0\nModified 1\n"), std::string::npos) << run.out;
+    // The point file that Save (curves) wrote is there again after Redo.
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("path.pth")));
+}
+
 }  // namespace
 }  // namespace vexlor
