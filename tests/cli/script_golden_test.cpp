@@ -54,8 +54,8 @@ TEST(ScriptedSession, CreationGroupsCopiesSelectionDeleteSaveAndBothExports) {
 
 TEST(ScriptedSession, PathsFromPlacedPointsAndACircleSavedAndExported) {
     RunAndCompare({"paths",
-                   {"spline.dat", "line.dat", "ring.dat", "paths.cad", "paths.tex", "paths.wrl",
-                    "paths.pov", "spline.pth", "line.pth", "ring.pth"}});
+                   {"spline.dat", "line.dat", "ring.dat", "smooth.dat", "paths.cad", "paths.tex",
+                    "paths.wrl", "paths.pov", "spline.pth", "line.pth", "ring.pth", "smooth.pth"}});
 }
 
 }  // namespace
