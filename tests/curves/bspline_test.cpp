@@ -6,6 +6,7 @@
 
 #include "files/data_files.h"
 #include "support/test_app.h"
+#include "support/vec3_printer.h"
 
 namespace vexlor {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/vec3_printer.h"
+
 namespace vexlor {
 namespace {
 
@@ -28,6 +30,8 @@ TEST(PathPoints, HowManyPointsEachGeneratorGives) {
     EXPECT_EQ(ParabolicPathPoints(.5f, 2, 7).size(), 8u);
     // The helix has two more steps than its count: n + 3 points.
     EXPECT_EQ(HelixPathPoints(1, 3, 1).size(), 4u);
+    // The largest count a prompt gives: its two extra steps do not wrap round.
+    EXPECT_EQ(HelixPathPoints(1, 1, 32767).size(), 32770u);
 }
 
 TEST(HelixPathPoints, TurnsOncePerUnitOfHeight) {
