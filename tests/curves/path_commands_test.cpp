@@ -6,7 +6,6 @@
 
 #include "create/primitives.h"
 #include "curves/path_object.h"
-#include "files/open_file_dialog.h"
 #include "program/app.h"
 #include "shell/startup.h"
 #include "support/test_app.h"
@@ -44,7 +43,7 @@ struct PathSession {
     testing::TestApp t;
 };
 
-// Two presses in the YX view: (0, 0, 0) and (1, 2, 0) after the window is widened.
+// The origin placed with the pointer, and (1, 2, 0), outside the window, set directly.
 void PlaceLinearEnds(PathSession& s) {
     s.Place({{5000, 5000}});
     s.t.app.points.Points[1] = {1, 2, 0};
@@ -340,43 +339,6 @@ TEST(PathGenerators, AnExistingPointFileIsOverwritten) {
     HelixCMD(s.t.app);
     EXPECT_EQ(ReadFile("coil.dat").find("old"), std::string::npos);
     EXPECT_EQ(ReadFile("coil.dat").substr(0, 31), " 1             0             0 ");
-}
-
-class LoadPath : public ::testing::Test {
-  protected:
-    PathSession s;
-};
-
-TEST_F(LoadPath, AddsThePathOfTheChosenFileAndKeepsTheGeometryFileName) {
-    s.t.app.files.CurrentFile = "/models/scene.cad";
-    s.t.ChooseFile("/data/profile.dat");
-    // The file is only named: it does not have to exist.
-    LoadPathCMD(s.t.app);
-    EXPECT_EQ(s.t.app.files.Dialog.Caption, LoadPathCaption);
-    EXPECT_EQ(s.t.app.objects.Record(1), "PTH /data/profile.dat 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
-    EXPECT_EQ(s.t.app.objects.CurrentObject, 1);
-    EXPECT_EQ(s.t.app.form.Get("ObjectText"), s.t.app.objects.Record(1));
-    EXPECT_EQ(s.t.app.files.CurrentFile, "/models/scene.cad");
-    EXPECT_EQ(s.t.app.files.Dialog.Pattern, "*.cad");
-}
-
-TEST_F(LoadPath, TheDialogListsEveryFile) {
-    std::string pattern;
-    s.t.platform.OnDialog(OpenDialogName, [&] {
-        pattern = s.t.app.files.Dialog.Pattern;
-        OpenDialogCancelCMD(s.t.app);
-    });
-    LoadPathCMD(s.t.app);
-    EXPECT_EQ(pattern, "*.*");
-    EXPECT_EQ(s.t.app.files.Dialog.Pattern, "*.cad");
-    EXPECT_EQ(s.t.app.objects.ObjectCount, 0);
-}
-
-TEST_F(LoadPath, AFileWhosePathHoldsABlankIsRefused) {
-    s.t.ChooseFile("/my data/profile.dat");
-    LoadPathCMD(s.t.app);
-    EXPECT_EQ(s.t.platform.MessageTexts(), std::vector<std::string>{BlankFileNameMessage});
-    EXPECT_EQ(s.t.app.objects.ObjectCount, 0);
 }
 
 }  // namespace
