@@ -108,5 +108,12 @@ TEST_F(PathMenu, EveryGeneratorItemRunsItsCommand) {
     }
 }
 
+TEST_F(PathMenu, SaveWritesEveryPathTransformed) {
+    testing::WriteFile("edge.dat", " 1 0 0\r\n");
+    AppendRecord(form.State(), "PTH edge.dat 0.0 0.0 0.0 1 0 -1 2 2 2");
+    Trigger("SavePathCMD");
+    EXPECT_EQ(testing::ReadFile("edge.pth"), " 3             0            -1 \r\n");
+}
+
 }  // namespace
 }  // namespace vexlor::ui
