@@ -19,6 +19,10 @@ struct RoundTrip {
     const char* file = "";    // "NAME=CONTENT": a file that exists before the command
 };
 
+// Three points placed with the pointer, for the commands that use them.
+constexpr const char* Points =
+    "PointONOFF\npress left 5000 5000\npress left 7500 5000\npress left 7500 7500";
+
 // The session starts from base.cad opened in the YX view, the sphere (object 1) current;
 // "press right 7500 5000" is the right button at x = 1 (window -2..2), y = 0.
 const RoundTrip RoundTrips[] = {
@@ -62,6 +66,16 @@ const RoundTrip RoundTrips[] = {
     {"New", "NewCMD", "YZCMD\nZoomInCMD\nanswer 8\nGridSpaceCMD\nPointONOFF\npress left 5000 5000"},
     {"Save Paths", "SavePathCMD"},
     {"Save Paths", "SavePathCMD", "", "pts.pth=an older point file\r\n"},
+    {"Load Path", "file pts.dat\nLoadPathCMD"},
+    {"Freehand Path", "answer free.dat\nFreehandCMD", Points},
+    {"Linear Path", "answer line.dat\nanswer 4\nLinearCMD", Points},
+    {"Circular Path", "answer ring.dat\nanswer .5\nanswer 360\nanswer 9\nCircularCMD"},
+    {"Circular Path", "answer ring.dat\nanswer .5\nanswer 90\nanswer 3\nCircularCMD", "",
+     "ring.dat= 1 2 3\r\n"},
+    {"Parabolic Path", "answer para.dat\nanswer 1\nanswer 2\nanswer 6\nParabolicCMD"},
+    {"Helix Path", "answer helix.dat\nanswer 1\nanswer 2\nanswer 12\nHelixCMD"},
+    {"B-Spline", "answer spline.dat\nanswer 12\nBSplineCMD", Points},
+    {"B-Spline Data File", "file pts.dat\nanswer smooth.dat\nanswer 10\nBSplineDataFileCMD"},
 };
 
 TEST(UndoRoundTrip, EveryEditIsGivenBackAndDoneAgain) {

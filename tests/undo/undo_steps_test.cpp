@@ -37,6 +37,11 @@ TEST(UndoSteps, CommandsThatChangeNoRecordRecordNothingAndKeepTheRedoStep) {
         "PointONOFF\npress left 5000 5000\npress left 6000 5000\nDelPointsCMD",
         "answer copy\nSaveAsCMD\nSaveCMD",
         "answer out.pov\nPOVCMD\nanswer out.pi\nPolyrayCMD",
+        "file \nLoadPathCMD",
+        "answer \nCircularCMD",
+        "answer ring.dat\nanswer 0\nCircularCMD",
+        "answer helix.dat\nanswer 1\nanswer 2\nanswer 0\nHelixCMD",
+        "FreehandCMD",
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);
