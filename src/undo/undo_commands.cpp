@@ -35,14 +35,16 @@ void Apply(App& app, const UndoStep& step, bool undo) {
 }  // namespace
 
 void UndoCMD(App& app) {
-    const UndoStep* step = app.undo.NextUndo();
+    // Only between commands: inside one, the step being recorded would start from the wrong
+    // scene.
+    const UndoStep* step = app.undo.recording > 0 ? nullptr : app.undo.NextUndo();
     if (!step) return;
     Apply(app, *step, true);
     app.undo.StepBack();
 }
 
 void RedoCMD(App& app) {
-    const UndoStep* step = app.undo.NextRedo();
+    const UndoStep* step = app.undo.recording > 0 ? nullptr : app.undo.NextRedo();
     if (!step) return;
     Apply(app, *step, false);
     app.undo.StepForward();

@@ -53,8 +53,8 @@ class FileWatcher : public WriteWatcher {
 // While a command runs, nested commands run plainly and file writes reach the watcher.
 class Recording {
   public:
-    Recording(UndoHistory& history, FileWatcher& watcher)
-        : history_(history), previous_(SetWriteWatcher(&watcher)) {
+    Recording(UndoHistory& history, FileWatcher* watcher)
+        : history_(history), previous_(SetWriteWatcher(watcher)) {
         ++history_.recording;
     }
     ~Recording() {
@@ -92,14 +92,15 @@ void RecordCommand(App& app, const std::string& control, const std::function<voi
     if (history.recording > 0) return command();
     SceneSnapshot before = TakeSnapshot(app);
     FileWatcher watcher(history.Store());
+    // The files Save and the exports write are not kept: they are not read before the write.
+    const bool keepFiles = !WritesAreNotEdits(control);
     {
-        Recording recording(history, watcher);
+        Recording recording(history, keepFiles ? &watcher : nullptr);
         command();
     }
     SceneSnapshot after = TakeSnapshot(app);
     const SnapshotDifference changed = Compare(before, after);
-    std::vector<FileChange> files;
-    if (!WritesAreNotEdits(control)) files = watcher.Changes();
+    std::vector<FileChange> files = watcher.Changes();
     // Open clears the modified flag when it loaded a set; Save and Save As when the set on disk
     // now holds the scene.
     const bool opened =

@@ -75,6 +75,22 @@ TEST(UndoSteps, ADialogButtonRunInsideItsCommandMakesOneStepWithTheCommandsName)
     EXPECT_FALSE(RunNamedCommand(t.app, "NoSuchCMD"));
 }
 
+TEST(UndoSteps, UndoAndRedoDoNothingWhileACommandRuns) {
+    testing::TestApp t;
+    RunNamedCommand(t.app, "PlaneXCMD");
+    RunNamedCommand(t.app, "PlaneYCMD");
+    RunNamedCommand(t.app, "UndoCMD");
+    for (const char* inside : {"UndoCMD", "RedoCMD"}) {
+        t.platform.OnDialog(XformDialogName, [&] {
+            RunNamedCommand(t.app, inside);
+            XformCancelCMD(t.app);
+        });
+        RunNamedCommand(t.app, "XformCMD");
+        EXPECT_EQ(t.app.objects.ObjectCount, 1) << inside;
+        EXPECT_EQ(RedoCaption(t.app), "Redo Plane Y") << inside;
+    }
+}
+
 TEST(UndoSteps, TheModifiedFlagFollowsTheSavedState) {
     struct Case {
         const char* script;
