@@ -58,5 +58,9 @@ TEST(ScriptedSession, PathsFromPlacedPointsAndACircleSavedAndExported) {
                     "paths.wrl", "paths.pov", "spline.pth", "line.pth", "ring.pth", "smooth.pth"}});
 }
 
+TEST(ScriptedSession, UndoAndRedoOfDeleteAllNewAndARewrittenPointFile) {
+    RunAndCompare({"undo", {"helix.dat", "session.cad", "session.tex", "session.wrl"}});
+}
+
 }  // namespace
 }  // namespace vexlor
