@@ -149,6 +149,21 @@ TEST(UndoSteps, UndoOfOpenGivesBackTheWindowAndTheFileTheSceneBelongsTo) {
     EXPECT_EQ(s.app.form.Caption, s.Path("base.cad"));
 }
 
+TEST(UndoSteps, AFileThatCannotBeWrittenBackIsNamedInAMessage) {
+    UndoSession s;
+    std::filesystem::create_directory(s.Path("sub"));
+    testing::WriteFile(s.Path("sub/p.dat"), " 1 2 3\r\n");
+    s.Run("file sub/p.dat\nLoadPathCMD\nSavePathCMD\nUndoCMD");
+    EXPECT_FALSE(std::filesystem::exists(s.Path("sub/p.pth")));
+    std::filesystem::remove_all(s.Path("sub"));
+    s.Run("RedoCMD");
+    EXPECT_NE(s.log.str().find("message Redo | Could not write " + s.Path("sub/p.pth") + " back."),
+              std::string::npos)
+        << s.log.str();
+    EXPECT_EQ(s.app.undo.RedoDepth(), 0);
+    EXPECT_EQ(UndoCaption(s.app), "Undo Save Paths");
+}
+
 TEST(UndoSteps, EmptyHistoryUndoAndRedoDoNothing) {
     testing::TestApp t;
     EXPECT_EQ(UndoCaption(t.app), "Undo");
