@@ -2,7 +2,10 @@
 
 #include <map>
 
-#include "program/app.h"
+#include "bezier/bezier_editor.h"
+#include "bezier/bezier_options.h"
+#include "bezier/bezier_xform.h"
+#include "bezier/templates.h"
 #include "create/csg.h"
 #include "create/primitives.h"
 #include "curves/save_path.h"
@@ -11,6 +14,7 @@
 #include "export/export_driver.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
+#include "program/app.h"
 #include "shell/list_commands.h"
 #include "shell/print.h"
 #include "shell/session.h"
@@ -129,23 +133,28 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"Command4", Command4},
         {"Command5", Command5},
         {"RBDel", RBDel},
-        // Meshes from files, sweeps and extrusions, Bezier patches, polygons and path
-        // generators: their menu items and buttons are in place and say they are not built.
+        // Bezier patches: templates, the options dialog, the editor and the transform dialog
+        {"BezierFileReadCMD", BezierFileReadCMD},
+        {"BezierFlatCMD", BezierFlatCMD},
+        {"Bezier2PatchCMD", Bezier2PatchCMD},
+        {"Bezier4PatchCMD", Bezier4PatchCMD},
+        {"BezierSphereCMD", BezierSphereCMD},
+        {"BezierConeCMD", BezierConeCMD},
+        {"BezierTorusCMD", BezierTorusCMD},
+        {"BezierSetupCMD", BezierSetupCMD},
+        {"MeshLines", MeshLinesChange},
+        {"BezierOptionsOKCMD", BezierOptionsOKCMD},
+        {"BezierEditStatus", BezierEditStatus},
+        {"BezierXformCMD", BezierXformCMD},
+        {"BezXformOKCMD", BezXformOKCMD},
+        {"BezXformCancelCMD", BezXformCancelCMD},
+        // Meshes from files, sweeps and extrusions, polygons and path generators: their menu
+        // items and buttons are in place and say they are not built.
         {"RawCMD", NotAvailableYet},
         {"SweepPointsCMD", NotAvailableYet},
         {"SweepDataFileCMD", NotAvailableYet},
         {"ExtrudePointsCMD", NotAvailableYet},
         {"ExtrudeDataFileCMD", NotAvailableYet},
-        {"BezierFileReadCMD", NotAvailableYet},
-        {"BezierFlatCMD", NotAvailableYet},
-        {"Bezier2PatchCMD", NotAvailableYet},
-        {"Bezier4PatchCMD", NotAvailableYet},
-        {"BezierSphereCMD", NotAvailableYet},
-        {"BezierConeCMD", NotAvailableYet},
-        {"BezierTorusCMD", NotAvailableYet},
-        {"BezierSetupCMD", NotAvailableYet},
-        {"BezierXformCMD", NotAvailableYet},
-        {"BezierEditStatus", NotAvailableYet},
         {"PolyFreeHandCMD", NotAvailableYet},
         {"PolyBSplineCMD", NotAvailableYet},
         {"PolyPathDataCMD", NotAvailableYet},

@@ -175,6 +175,7 @@ TEST(DumpState, ListsTheStateOneItemPerLine) {
     Session s;
     AppendRecord(s.app, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     s.app.objects.TextureEntries[1] = "Red";
+    s.app.bezierEdit.BezSelection = {3, 16};
     const std::string dump = DumpState(s.app);
     EXPECT_TRUE(SameText(
         "ObjectCount 1\nCurrentObject 1\nR 1 BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\nT 1 "
@@ -187,7 +188,7 @@ TEST(DumpState, ListsTheStateOneItemPerLine) {
         "Control TextureText \nControl PointWXText \nControl PointWYText \nControl XminText -1.\n"
         "Control YminText -1.\nControl XmaxText 1.\nControl YmaxText 1.\nControl PanValueText  "
         ".25\n"
-        "Control ZoomFactor 2.0\nControl VScroll1 1\n",
+        "Control ZoomFactor 2.0\nControl VScroll1 1\nBezSelectionCount 2\nBezSelection 3 16\n",
         dump));
 }
 
