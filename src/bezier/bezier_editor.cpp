@@ -135,8 +135,9 @@ void BezierEditAtPointer(App& app, float x, float y) {
     MoveControlPoints(*points, selection, app.view.CurrentGrid.Plane, w.wx, w.wy);
     if (!WriteFileAtomically(*file, PointFileText(*points, PointLayout::BlankSeparated)))
         Warn(app.platform, RewriteFailedMessage(*file), BezierEditorTitle);
-    DrawEditView(app);
+    // Emptied first: the points are no longer selected, so they get no markers.
     selection.clear();
+    DrawEditView(app);
 }
 
 }  // namespace vexlor

@@ -1,5 +1,7 @@
 #include "bezier/bezier_xform.h"
 
+#include <cmath>
+
 #include "bezier/bezier_editor.h"
 #include "bezier/control_points.h"
 #include "core/number_text.h"
@@ -7,7 +9,6 @@
 #include "files/data_files.h"
 #include "program/app.h"
 #include "shell/session.h"
-#include "view/projection.h"
 #include "view/view_window.h"
 
 namespace vexlor {
@@ -17,6 +18,30 @@ namespace {
 float BoxValue(const BezierXformState& state, size_t i) {
     return static_cast<float>(NumberValue(state.Boxes[i]));
 }
+
+// The transform is baked into the file, so every turn computes in double precision and a right
+// angle turns exactly: a quarter turn of -1 is -1 again, not -.9999999 with 4.371139E-08 beside.
+struct Turn {
+    double c, s;
+};
+
+Turn TurnOf(float degrees) {
+    const double r = Rad(degrees);
+    double c = std::cos(r), s = std::sin(r);
+    if (std::fabs(c) < 1e-12) c = 0;
+    if (std::fabs(s) < 1e-12) s = 0;
+    return {c, s};
+}
+
+struct Point {
+    double x, y, z;
+};
+
+Point AboutX(const Point& p, Turn t) { return {p.x, t.c * p.y - t.s * p.z, t.s * p.y + t.c * p.z}; }
+Point AboutY(const Point& p, Turn t) {
+    return {t.c * p.x + t.s * p.z, p.y, -t.s * p.x + t.c * p.z};
+}
+Point AboutZ(const Point& p, Turn t) { return {t.c * p.x - t.s * p.y, t.s * p.x + t.c * p.y, p.z}; }
 
 }  // namespace
 
@@ -29,12 +54,13 @@ PatchTransform ReadBezXformBoxes(const BezierXformState& state) {
 }
 
 Vec3 TransformControlPoint(const Vec3& p, const PatchTransform& t) {
-    Vec3 q = p;
-    if (t.rotationDeg[0] != 0) q = RotateAboutX(q, static_cast<float>(Rad(t.rotationDeg[0])));
-    if (t.rotationDeg[1] != 0) q = RotateAboutY(q, static_cast<float>(Rad(t.rotationDeg[1])));
-    if (t.rotationDeg[2] != 0) q = RotateAboutZ(q, static_cast<float>(Rad(t.rotationDeg[2])));
-    q = {q.x * t.scale.x, q.y * t.scale.y, q.z * t.scale.z};
-    return OffsetPoint(q, t.translation.x, t.translation.y, t.translation.z);
+    Point q{p.x, p.y, p.z};
+    if (t.rotationDeg[0] != 0) q = AboutX(q, TurnOf(t.rotationDeg[0]));
+    if (t.rotationDeg[1] != 0) q = AboutY(q, TurnOf(t.rotationDeg[1]));
+    if (t.rotationDeg[2] != 0) q = AboutZ(q, TurnOf(t.rotationDeg[2]));
+    return {static_cast<float>(q.x * t.scale.x + t.translation.x),
+            static_cast<float>(q.y * t.scale.y + t.translation.y),
+            static_cast<float>(q.z * t.scale.z + t.translation.z)};
 }
 
 void BezierXformCMD(App& app) {

@@ -22,7 +22,8 @@ struct PatchTransform {
     Vec3 translation;
 };
 PatchTransform ReadBezXformBoxes(const BezierXformState& state);
-// Rotation about X, then Y, then Z (a zero angle skipped), then the scale, then the translation.
+// Rotation about X, then Y, then Z (a zero angle skipped), then the scale, then the translation,
+// in double precision.
 Vec3 TransformControlPoint(const Vec3& p, const PatchTransform& t);
 
 // Opens the dialog modally with its boxes at "0.0" and "1".
