@@ -52,5 +52,9 @@ TEST(ScriptedSession, CreationGroupsCopiesSelectionDeleteSaveAndBothExports) {
          {"workshop.cad", "workshop.tex", "workshop.wrl", "workshop.pov", "workshop.pi"}});
 }
 
+TEST(ScriptedSession, ABezierCylinderEditedTransformedAndExportedInBothFormats) {
+    RunAndCompare({"bezier_patch", {"cyl.bez", "cyl.pov", "cyl.pi"}});
+}
+
 }  // namespace
 }  // namespace vexlor
