@@ -55,8 +55,7 @@ BezierDialog::BezierDialog(App& app, CommandRunner run, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, [run] { run("BezierOptionsOKCMD"); });
 }
 
-void BezierDialog::showEvent(QShowEvent* event) {
-    // New resets the switches while the dialog is hidden; the controls show the values in force.
+void BezierDialog::Load() {
     const QSignalBlocker blockLines(lines_);
     const QSignalBlocker blockMesh(mesh_);
     const QSignalBlocker blockGrid(grid_);
@@ -64,6 +63,10 @@ void BezierDialog::showEvent(QShowEvent* event) {
     grid_->setChecked(app_.view.Bezier.ControlGridStatus);
     lines_->setValue(app_.view.Bezier.MeshLines);
     linesText_->setText(QString::fromStdString(app_.form.Get("MeshLinesText")));
+}
+
+void BezierDialog::showEvent(QShowEvent* event) {
+    Load();
     QDialog::showEvent(event);
 }
 

@@ -20,6 +20,8 @@ class BezierDialog : public QDialog {
     Q_OBJECT
   public:
     BezierDialog(App& app, CommandRunner run, QWidget* parent = nullptr);
+    // Shows the values in force. The dialog stays open beside the window, where New resets them.
+    void Load();
 
   protected:
     void showEvent(QShowEvent* event) override;

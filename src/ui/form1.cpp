@@ -232,6 +232,9 @@ void Form1::SyncFromState() {
             button->setText(value);
         }
     }
+    if (auto* bezier = qobject_cast<BezierDialog*>(platform_.Dialog(BezierDialogName));
+        bezier && bezier->isVisible())
+        bezier->Load();
     if (scroll_ && scroll_->value() != app_.form.VScroll1) {
         QSignalBlocker block(scroll_);
         scroll_->setValue(app_.form.VScroll1);

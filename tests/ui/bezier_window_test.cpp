@@ -61,6 +61,12 @@ TEST(BezierDialogWindow, IsModelessAndKeepsItsValuesWhileHidden) {
     EXPECT_EQ(linesText->text(), " 13");
     EXPECT_TRUE(mesh->isChecked());
     EXPECT_FALSE(grid->isChecked());
+
+    // New resets the switches while the dialog stays open; it shows the reset.
+    form.findChild<QAction*>("NewCMD")->trigger();
+    EXPECT_FALSE(mesh->isChecked());
+    EXPECT_TRUE(grid->isChecked());
+    EXPECT_EQ(lines->value(), 13) << "New keeps the count";
 }
 
 TEST(BezierEditWindow, TheSwitchRefusesWithoutAPatchAndAPressPicksInRed) {
