@@ -259,6 +259,21 @@ TEST_F(Editing, AFileThatCannotBeReadWholeIsLeftAlone) {
     }
 }
 
+TEST_F(Editing, ARewriteThatFailsSaysSoAndLeavesTheFileAsItWas) {
+    // A name at the length limit leaves no room for the temporary file beside it.
+    MakePatch(BezierTemplate::Flat, std::string(250, 'p'));
+    const std::string before = ReadFile(file);
+    ASSERT_FALSE(before.empty());
+    BezierEditStatus(app);
+    app.bezierEdit.BezSelection = {0};
+    PointerPressed(app, PointerButton::Left, false, 7500, 2500);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, RewriteFailedMessage(file));
+    EXPECT_EQ(platform.messages[0].title, "Bezier Patch Editor");
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_TRUE(Selection().empty());
+}
+
 TEST_F(Editing, APressOnAnotherKindInEditModeDoesNothing) {
     MakePatch(BezierTemplate::Flat);
     BezierEditStatus(app);

@@ -163,6 +163,26 @@ TEST_F(BezierXform, AFileThatCannotBeReadIsNotWrittenAndTheViewIsRedrawn) {
     }
 }
 
+TEST(BezierXformOK, ARewriteThatFailsSaysSoAndLeavesTheFileAsItWas) {
+    TestApp t;
+    TempDir dir;
+    NewScene(t.app);
+    // A name at the length limit leaves no room for the temporary file beside it.
+    const std::string file = dir.Path(std::string(250, 'p'));
+    testing::WriteFile(file, BezierTemplateText(BezierTemplate::Cone));
+    ASSERT_FALSE(ReadFile(file).empty());
+    AppendRecord(t.app, BezierRecord(file));
+    t.platform.OnDialog(BezierXformDialogName, [&t] {
+        t.app.bezierXform.Boxes[3] = "2";
+        BezXformOKCMD(t.app);
+    });
+    BezierXformCMD(t.app);
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text, RewriteFailedMessage(file));
+    EXPECT_EQ(t.platform.messages[0].title, "BEZIER XFORM");
+    EXPECT_EQ(ReadFile(file), BezierTemplateText(BezierTemplate::Cone));
+}
+
 TEST_F(BezierXform, OutsideEditingTheWholeSceneIsDrawnInEditingThePatchAlone) {
     Apply({{6, "1"}});
     EXPECT_EQ(surface.LineCount(Black), 2 * (12u + 24u)) << "drawn twice with auto-redraw off";
