@@ -8,6 +8,8 @@
 #include "bezier/templates.h"
 #include "create/csg.h"
 #include "create/primitives.h"
+#include "curves/bspline_commands.h"
+#include "curves/path_commands.h"
 #include "curves/save_path.h"
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
@@ -106,8 +108,16 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"TextureCancelCMD", TextureCancelCMD},
         {"ColorOK", ColorOK},
         {"ColorCancel", ColorCancel},
-        // Paths
+        // Paths and B-splines
+        {"LoadPathCMD", LoadPathCMD},
         {"SavePathCMD", SavePathCMD},
+        {"FreehandCMD", FreehandCMD},
+        {"LinearCMD", LinearCMD},
+        {"CircularCMD", CircularCMD},
+        {"ParabolicCMD", ParabolicCMD},
+        {"HelixCMD", HelixCMD},
+        {"BSplineCMD", BSplineCMD},
+        {"BSplineDataFileCMD", BSplineDataFileCMD},
         // Primitives
         {"PlaneXCMD", PlaneXCMD},
         {"PlaneYCMD", PlaneYCMD},
@@ -148,7 +158,7 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"BezierXformCMD", BezierXformCMD},
         {"BezXformOKCMD", BezXformOKCMD},
         {"BezXformCancelCMD", BezXformCancelCMD},
-        // Meshes from files, sweeps and extrusions, polygons and path generators: their menu
+        // Meshes from files, sweeps and extrusions, polygons and curve operations: their menu
         // items and buttons are in place and say they are not built.
         {"RawCMD", NotAvailableYet},
         {"SweepPointsCMD", NotAvailableYet},
@@ -159,18 +169,10 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"PolyBSplineCMD", NotAvailableYet},
         {"PolyPathDataCMD", NotAvailableYet},
         {"PolyPerforatedCMD", NotAvailableYet},
-        {"LoadPathCMD", NotAvailableYet},
-        {"FreehandCMD", NotAvailableYet},
-        {"LinearCMD", NotAvailableYet},
-        {"CircularCMD", NotAvailableYet},
-        {"ParabolicCMD", NotAvailableYet},
-        {"HelixCMD", NotAvailableYet},
-        {"BSplineCMD", NotAvailableYet},
         {"MergeOutInCurveCMD", NotAvailableYet},
         {"Join2CurveOpenCMD", NotAvailableYet},
         {"Join2CurveClosedCMD", NotAvailableYet},
         {"FlipDataCMD", NotAvailableYet},
-        {"BSplineDataFileCMD", NotAvailableYet},
     };
     return commands;
 }
