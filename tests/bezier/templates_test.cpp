@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "create/primitives.h"
 #include "files/data_files.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
@@ -204,6 +205,16 @@ TEST_F(ReadAFile, AMissingFileIsReportedAndAddsNothing) {
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(app.objects.ObjectCount, 0);
     EXPECT_EQ(app.files.CurrentFile, "/scenes/garden.cad");
+}
+
+TEST_F(ReadAFile, AFileWhoseNameHasABlankIsRefused) {
+    const std::string path = dir.Path("my patch.bez");
+    testing::WriteFile(path, BezierTemplateText(BezierTemplate::Flat));
+    Read(path);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, BlankFileNameMessage);
+    EXPECT_EQ(platform.messages[0].title, "Load Bezier Data File");
+    EXPECT_EQ(app.objects.ObjectCount, 0);
 }
 
 TEST_F(ReadAFile, ThirtyTwoPointsAreTwoPatchesAndPointSeventeenStartsTheSecond) {
