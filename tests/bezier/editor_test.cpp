@@ -224,6 +224,27 @@ TEST_F(Editing, AShortLastPatchIsNeverPickedButIsKeptByTheRewrite) {
     EXPECT_EQ(after[17], (Vec3{6, 6, 0}));
 }
 
+TEST_F(Editing, TheWorkingListHoldsTheWholeFile) {
+    // Five patches side by side along x: P(i, j) of patch p is (4 p + j, 0, i).
+    file = dir.Path("five.bez");
+    std::vector<Vec3> points;
+    for (int p = 0; p < 5; ++p)
+        for (int k = 0; k < 16; ++k)
+            points.push_back({static_cast<float>(4 * p + k % 4), 0, static_cast<float>(k / 4)});
+    testing::WriteFile(file, PointFileText(points, PointLayout::BlankSeparated));
+    AppendRecord(app, BezierRecord(file));
+    YXCMD(app);
+    SetWindow(app.view, -20, -20, 20, 20);
+    BezierEditStatus(app);
+    PressAt({17, 0, 0});
+    EXPECT_EQ(Selection(), (std::vector<int>{65, 69, 73, 77}));
+    PointerPressed(app, PointerButton::Left, false, 5000, 2500);  // (0, 10)
+    const std::vector<Vec3> after = Points();
+    ASSERT_EQ(after.size(), 80u);
+    EXPECT_EQ(after[77], (Vec3{0, 10, 3}));
+    EXPECT_EQ(after[79], points[79]);
+}
+
 TEST_F(Editing, AFileThatCannotBeReadWholeIsLeftAlone) {
     struct Case {
         const char* what;
