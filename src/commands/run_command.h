@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "view/pointer_input.h"
+#include "commands/pointer_dispatch.h"
 
 namespace vexlor {
 

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "bezier/bezier_editor.h"
 #include "core/text_file.h"
 #include "program/app.h"
+#include "shell/list_commands.h"
 #include "view/view_window.h"
 
 namespace vexlor {
@@ -18,16 +20,21 @@ bool PutBack(const std::string& path, const StoredFile& version) {
 }
 
 void Apply(App& app, const UndoStep& step, bool undo) {
-    const int previousCurrent = app.objects.CurrentObject;
     ApplySnapshot(app, undo ? *step.before : *step.after, step.changed);
     for (const FileChange& file : step.files)
         if (!PutBack(file.path, undo ? file.before : file.after))
             Warn(app.platform, "Could not write " + file.path + " back.", undo ? "Undo" : "Redo");
-    // The editor's selected control points belong to the object that was current.
-    if (app.objects.CurrentObject != previousCurrent) app.view.Bezier.BezSelection.clear();
+    // The editor's picked control points may have moved or gone; it stays on while the current
+    // object is still a patch, and shows it alone as after an edit.
+    app.bezierEdit.BezSelection.clear();
+    if (BezierEditIsOn(app) && !CurrentPatchFile(app)) EndBezierEdit(app);
     if (step.changed.window) ShowWorldLimits(app);
-    app.surface.Clear();
-    RedrawAll(app);
+    if (BezierEditIsOn(app)) {
+        DrawEditView(app);
+    } else {
+        app.surface.Clear();
+        RedrawAll(app);
+    }
     if (app.objects.CurrentObject >= 1) app.form.VScroll1 = app.objects.CurrentObject;
     ShowCurrentObject(app);
 }

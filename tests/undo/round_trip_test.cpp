@@ -76,6 +76,21 @@ const RoundTrip RoundTrips[] = {
     {"Helix Path", "answer helix.dat\nanswer 1\nanswer 2\nanswer 12\nHelixCMD"},
     {"B-Spline", "answer spline.dat\nanswer 12\nBSplineCMD", Points},
     {"B-Spline Data File", "file pts.dat\nanswer smooth.dat\nanswer 10\nBSplineDataFileCMD"},
+    {"Bezier Flat", "answer flat.bez\nBezierFlatCMD"},
+    {"Bezier Flat", "answer old.bez\nBezierFlatCMD", "", "old.bez=an older patch file\r\n"},
+    {"Bezier Cylinder", "answer cyl.bez\nBezier2PatchCMD"},
+    {"Bezier Cylinder", "answer cyl.bez\nBezier4PatchCMD"},
+    {"Bezier Ellipsoid", "answer egg.bez\nBezierSphereCMD"},
+    {"Bezier Cone", "answer cone.bez\nBezierConeCMD"},
+    {"Bezier Torus", "answer ring.bez\nBezierTorusCMD"},
+    {"Bezier File", "file p.bez\nBezierFileReadCMD", "answer p.bez\nBezierFlatCMD"},
+    // The first press picks the top of the cylinder's seam at (1, 1.5), the second moves it.
+    {"Bezier Edit", "press left 8750 1250",
+     "answer cyl.bez\nBezier2PatchCMD\nBezierEditStatus\npress left 7500 1250"},
+    {"Bezier Xform",
+     "dialog BezierXformDialog BezXformRotateY=90 BezXformTranslateY=.5 BezXformOKCMD\n"
+     "BezierXformCMD",
+     "answer cyl.bez\nBezier2PatchCMD"},
 };
 
 TEST(UndoRoundTrip, EveryEditIsGivenBackAndDoneAgain) {

@@ -164,6 +164,28 @@ TEST(UndoSteps, AFileThatCannotBeWrittenBackIsNamedInAMessage) {
     EXPECT_EQ(UndoCaption(s.app), "Undo Save Paths");
 }
 
+TEST(UndoSteps, UndoAfterABezierEditGivesBackThePatchFileAndTheEditorStaysOn) {
+    UndoSession s;
+    s.Run("answer cyl.bez\nBezier2PatchCMD\nBezierEditStatus");
+    const std::string original = testing::ReadFile(s.Path("cyl.bez"));
+    const int depth = s.app.undo.UndoDepth();
+    s.Run("press left 7500 1250");
+    EXPECT_EQ(s.app.undo.UndoDepth(), depth) << "a picking press is no step";
+    s.Run("press left 8750 1250");
+    ASSERT_NE(testing::ReadFile(s.Path("cyl.bez")), original);
+    EXPECT_EQ(UndoCaption(s.app), "Undo Bezier Edit");
+    s.Run("press left 7500 1250\nUndoCMD");
+    EXPECT_EQ(testing::ReadFile(s.Path("cyl.bez")), original);
+    EXPECT_EQ(s.app.form.Get("BezierEditStatus"), "Bezier Edit ON");
+    EXPECT_TRUE(s.app.bezierEdit.BezSelection.empty()) << "the picked points are dropped";
+    s.Run("press left 7500 1250");
+    EXPECT_FALSE(s.app.bezierEdit.BezSelection.empty()) << "the next press picks again";
+    // Undoing the template leaves no patch to edit: the editor switches off.
+    s.Run("UndoCMD");
+    EXPECT_EQ(s.app.form.Get("BezierEditStatus"), "Bezier Edit OFF");
+    EXPECT_FALSE(std::filesystem::exists(s.Path("cyl.bez")));
+}
+
 TEST(UndoSteps, EmptyHistoryUndoAndRedoDoNothing) {
     testing::TestApp t;
     EXPECT_EQ(UndoCaption(t.app), "Undo");
