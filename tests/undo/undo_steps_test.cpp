@@ -42,6 +42,10 @@ TEST(UndoSteps, CommandsThatChangeNoRecordRecordNothingAndKeepTheRedoStep) {
         "answer ring.dat\nanswer 0\nCircularCMD",
         "answer helix.dat\nanswer 1\nanswer 2\nanswer 0\nHelixCMD",
         "FreehandCMD",
+        "answer \nBezierFlatCMD",
+        "file \nBezierFileReadCMD",
+        "BezierEditStatus",
+        "BezierSetupCMD\nset MeshStatus 1\nset MeshLines 6\nBezierOptionsOKCMD",
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);
