@@ -14,7 +14,11 @@ namespace {
 // Scales all four limits about the world origin: zoom in divides, zoom out multiplies.
 void Zoom(App& app, bool in) {
     const double factor = NumberValue(app.form.Get("ZoomFactor"));
-    if (factor == 0) return;
+    // A factor of 0 or below would collapse or mirror the window.
+    if (factor <= 0) {
+        app.platform.Beep();
+        return;
+    }
     ViewState& v = app.view;
     auto scaled = [&](float limit) {
         return static_cast<float>(in ? limit / factor : limit * factor);
