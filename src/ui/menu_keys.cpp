@@ -1,0 +1,114 @@
+#include "ui/menu_keys.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QShortcut>
+#include <QStyleOptionMenuItem>
+
+namespace vexlor::ui {
+
+const std::vector<MenuShortcut>& MenuShortcuts() {
+    static const std::vector<MenuShortcut> keys = {
+        {"NewCMD", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"OpenCMD", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"SaveCMD", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"SaveAsCMD", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"PrintCMD", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"ExitCMD", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"DelCMD", QKeySequence(Qt::Key_Delete)},
+        {"POVCMD", QKeySequence(Qt::CTRL | Qt::Key_E)},
+    };
+    return keys;
+}
+
+const std::vector<MenuLetter>& MenuBarLetters() {
+    static const std::vector<MenuLetter> letters = {
+        {"FileCMD", 'F'}, {"EditCMD", 'E'},    {"ObjectCMD", 'O'},  {"PolygonCMD", 'P'},
+        {"CSGCMD", 'C'},  {"XformCMD", 'X'},   {"TextureCMD", 'T'}, {"ColorsCMD", 'l'},
+        {"ViewCMD", 'V'}, {"SessionCMD", 'S'}, {"PathCMD", 'a'},    {"MiscCMD", 'M'},
+    };
+    return letters;
+}
+
+namespace {
+
+// The caption with '&' before its access letter, as the style draws it.
+QString WithAccessLetter(const QAction* action) {
+    const QString text = action->text();
+    for (const MenuLetter& m : MenuBarLetters()) {
+        if (action->objectName() != QLatin1String(m.name)) continue;
+        const qsizetype at = text.indexOf(QChar(m.letter));
+        if (at >= 0) return text.left(at) + '&' + text.mid(at);
+    }
+    return text;
+}
+
+// Draws the menu bar's captions with their access letters underlined.
+class AccessLetterStyle : public QProxyStyle {
+  public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* bar = qobject_cast<const QMenuBar*>(widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && bar && item) {
+            QStyleOptionMenuItem labelled = *item;
+            for (QAction* action : bar->actions())
+                if (bar->actionGeometry(action) == item->rect)
+                    labelled.text = WithAccessLetter(action);
+            QProxyStyle::drawControl(element, &labelled, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// An Alt+letter that no menu takes must not type its letter into a text box.
+class NoAltTyping : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // AltGr arrives as Ctrl+Alt and still types.
+            if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) &&
+                !key->text().isEmpty())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void ApplyMenuKeys(QMainWindow& window) {
+    for (const MenuShortcut& s : MenuShortcuts())
+        if (auto* action = window.findChild<QAction*>(s.name)) action->setShortcut(s.keys);
+
+    QMenuBar* bar = window.menuBar();
+    auto* style = new AccessLetterStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
+    for (const MenuLetter& m : MenuBarLetters()) {
+        QAction* action = bar->findChild<QAction*>(m.name);
+        if (!action) action = window.findChild<QAction*>(m.name);
+        if (!action) continue;
+        const auto key = static_cast<Qt::Key>(QChar(m.letter).toUpper().unicode());
+        auto* shortcut = new QShortcut(QKeyCombination(Qt::AltModifier, key), &window);
+        QObject::connect(shortcut, &QShortcut::activated, bar, [bar, action] {
+            // A submenu opens; Xform, Texture, Colors and Session run at once.
+            if (action->menu())
+                bar->setActiveAction(action);
+            else
+                action->trigger();
+        });
+    }
+    auto* filter = new NoAltTyping(&window);
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) edit->installEventFilter(filter);
+}
+
+}  // namespace vexlor::ui
