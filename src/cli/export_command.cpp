@@ -5,10 +5,11 @@
 
 #include "cli/batch_platform.h"
 #include "cli/commands.h"
-#include "program/app.h"
 #include "curves/save_path.h"
 #include "export/export_driver.h"
 #include "files/geometry_files.h"
+#include "program/app.h"
+#include "shell/program_files.h"
 
 namespace vexlor::cli {
 
@@ -76,6 +77,7 @@ int RunExport(const std::vector<std::string>& args) {
     BatchPlatform platform(std::cerr);
     NullSurface surface;
     App app(platform, surface);
+    app.exports.BundledCatalogs = BundledCatalogDir(RunningProgramDir());
     app.exports.RayTracerChoice = rayTracer;
     app.exports.Camera.CameraStatus = camera;
     app.exports.Viewpoint.ViewpointStatus = viewpoint;

@@ -5,11 +5,12 @@
 #include <iostream>
 
 #include "cli/svg_surface.h"
-#include "program/app.h"
 #include "core/text_file.h"
 #include "export/catalogs.h"
+#include "program/app.h"
 #include "script/script_platform.h"
 #include "script/script_runner.h"
+#include "shell/program_files.h"
 #include "shell/startup.h"
 
 namespace vexlor::cli {
@@ -78,6 +79,7 @@ int RunScriptFile(const std::vector<std::string>& args) {
     ScriptPlatform platform(std::cout);
     SvgSurface surface;
     App app(platform, surface);
+    app.exports.BundledCatalogs = BundledCatalogDir(RunningProgramDir());
     platform.Attach(app);
     NewScene(app);
     app.startup.FirstActivation = 1;

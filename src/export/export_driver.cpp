@@ -119,7 +119,8 @@ SceneOutput WriteScene(SceneFormat format, const ObjectList& objects, const std:
                        const ExportSettings& settings) {
     const FormatRow& row = Format(format);
     SceneFile out;
-    out.colorCatalog = ColorCatalog(settings.RayTracerChoice);
+    out.colorCatalog =
+        FindCatalog(CatalogKind::Color, settings.RayTracerChoice, settings.BundledCatalogs);
     out.Line("//PROGRAM:   " + UpperCase(fileName) + " GENERATED WITH VEXLOR 2.0b");
     out.Line("//Created on " + date + " " + time);
     out.Line("");

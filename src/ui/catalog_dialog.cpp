@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,12 +42,13 @@ CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogD
 }
 
 void CatalogDialog::showEvent(QShowEvent* event) {
-    // The list is taken once, as the command filled it the first time.
-    if (!listed_ && state_.Filled) {
-        for (const std::string& name : state_.Items) combo_->addItem(QString::fromStdString(name));
-        listed_ = true;
-    }
+    // The command has just read the catalogue again.
+    combo_->clear();
+    for (const std::string& name : state_.Items) combo_->addItem(QString::fromStdString(name));
     combo_->setEditText(QString::fromStdString(state_.Text));
+    // Typing replaces the last name instead of adding to it.
+    combo_->lineEdit()->selectAll();
+    combo_->setFocus();
     QDialog::showEvent(event);
 }
 

@@ -236,12 +236,21 @@ TEST_F(CatalogDialogs, AClickOnAListedTextureChoosesIt) {
     });
     EXPECT_EQ(Entry(), "Gold_Metal");
     EXPECT_EQ(form.State().form.Get("TextureText"), "Gold_Metal");
-    // The list is not read again; the last text is shown again.
+    // The list is read again at each opening; the last name is shown selected, so typing
+    // replaces it.
     testing::WriteFile("textures.pv", "Other\r\n");
     TriggerWithModal(form, "TextureCMD", TextureDialogName, [](QDialog* d) {
         auto* combo = d->findChild<QComboBox*>("TextureBox");
-        EXPECT_EQ(combo->count(), 2);
+        ASSERT_EQ(combo->count(), 1);
+        EXPECT_EQ(combo->itemText(0).toStdString(), "Other");
         EXPECT_EQ(combo->currentText().toStdString(), "Gold_Metal");
+        EXPECT_EQ(combo->lineEdit()->selectedText().toStdString(), "Gold_Metal");
+        QTest::keyClicks(combo->lineEdit(), "Jade");
+        EXPECT_EQ(combo->currentText().toStdString(), "Jade");
+        QTest::mouseClick(d->findChild<QPushButton*>("TextureOKCMD"), Qt::LeftButton);
+    });
+    EXPECT_EQ(Entry(), "Jade");
+    TriggerWithModal(form, "TextureCMD", TextureDialogName, [](QDialog* d) {
         QTest::mouseClick(d->findChild<QPushButton*>("TextureCancelCMD"), Qt::LeftButton);
     });
     EXPECT_EQ(Entry(), "");
