@@ -101,10 +101,13 @@ void ApplyMenuKeys(QMainWindow& window) {
         auto* shortcut = new QShortcut(QKeyCombination(Qt::AltModifier, key), &window);
         QObject::connect(shortcut, &QShortcut::activated, bar, [bar, action] {
             // A submenu opens; Xform, Texture, Colors and Session run at once.
-            if (action->menu())
+            // The first item is highlighted, so Enter and the arrow keys go on from there.
+            if (QMenu* menu = action->menu()) {
                 bar->setActiveAction(action);
-            else
+                if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
+            } else {
                 action->trigger();
+            }
         });
     }
     auto* filter = new NoAltTyping(&window);

@@ -15,6 +15,7 @@ void FormStatusBar::Show(const App& app) {
             label = new QLabel(bar_);
             label->setObjectName(field.name);
             label->setMinimumWidth(label->fontMetrics().horizontalAdvance("In UNION, depth 10"));
+            label->setContentsMargins(4, 0, 12, 0);
             bar_->addWidget(label);
         }
         const QString text = QString::fromStdString(field.text);

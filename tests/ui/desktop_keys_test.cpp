@@ -109,6 +109,7 @@ TEST_F(DesktopKeys, AltFOpensFileAndTypesNothingIntoATextBox) {
     EXPECT_TRUE(file->isVisible());
     EXPECT_EQ(form.menuBar()->activeAction(), file->menuAction());
     EXPECT_EQ(file->title(), "File") << "the caption keeps its text";
+    EXPECT_EQ(file->activeAction(), form.findChild<QAction*>("NewCMD")) << "Enter runs New";
     file->hide();
     EXPECT_EQ(zoom->text(), "2.0");
     // A letter no menu takes does not type either; plain typing still does.
