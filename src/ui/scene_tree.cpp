@@ -16,10 +16,9 @@ SceneTreeDock::SceneTreeDock(Choose choose, QWidget* parent)
     tree_->setRootIsDecorated(true);
     tree_->setUniformRowHeights(true);
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Wide enough for a type and its numbers beside the tool column.
-    tree_->setMinimumWidth(
-        tree_->fontMetrics().horizontalAdvance("10: UNION  1 2 3  4 5 6  Gold_Metal  "));
-    tree_->setIndentation(tree_->fontMetrics().horizontalAdvance("MM"));
+    // Room for the four columns of a typical row beside the tool column.
+    tree_->setMinimumWidth(tree_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 30);
+    tree_->setIndentation(tree_->fontMetrics().horizontalAdvance(QLatin1Char('M')));
     setWidget(tree_);
     // A click or the arrow keys; rows set by Show do not come back here.
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
