@@ -1,6 +1,7 @@
 #include "ui/menu_keys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -72,7 +73,7 @@ class NoAltTyping : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
             const auto* key = static_cast<QKeyEvent*>(event);
             // AltGr arrives as Ctrl+Alt and still types.
             if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) &&
@@ -110,8 +111,8 @@ void ApplyMenuKeys(QMainWindow& window) {
             }
         });
     }
-    auto* filter = new NoAltTyping(&window);
-    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) edit->installEventFilter(filter);
+    // Every text box of the program, the prompts and dialogs included.
+    qApp->installEventFilter(new NoAltTyping(&window));
 }
 
 }  // namespace vexlor::ui

@@ -23,7 +23,7 @@ struct MenuLetter {
 const std::vector<MenuLetter>& MenuBarLetters();
 
 // Puts the shortcuts on the window's items, binds Alt+letter to the menu-bar items, and keeps
-// Alt+letter from typing into the window's text boxes.
+// Alt+letter from typing into the program's text boxes.
 void ApplyMenuKeys(QMainWindow& window);
 
 }  // namespace vexlor::ui

@@ -97,7 +97,7 @@ TEST_F(DesktopKeys, EachShortcutRunsItsCommand) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(form.State().objects.ObjectCount, 0);
-    EXPECT_EQ(form.findChild<QAction*>("NewCMD")->text(), "New");
+    EXPECT_EQ(form.findChild<QAction*>("NewCMD")->text().toStdString(), "New");
 }
 
 TEST_F(DesktopKeys, AltFOpensFileAndTypesNothingIntoATextBox) {
@@ -108,22 +108,28 @@ TEST_F(DesktopKeys, AltFOpensFileAndTypesNothingIntoATextBox) {
     QTest::keyClick(zoom, Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(file->isVisible());
     EXPECT_EQ(form.menuBar()->activeAction(), file->menuAction());
-    EXPECT_EQ(file->title(), "File") << "the caption keeps its text";
+    EXPECT_EQ(file->title().toStdString(), "File") << "the caption keeps its text";
     EXPECT_EQ(file->activeAction(), form.findChild<QAction*>("NewCMD")) << "Enter runs New";
     file->hide();
-    EXPECT_EQ(zoom->text(), "2.0");
+    EXPECT_EQ(zoom->text().toStdString(), "2.0");
     // A letter no menu takes does not type either; plain typing still does.
     QTest::keyClick(zoom, Qt::Key_J, Qt::AltModifier);
-    EXPECT_EQ(zoom->text(), "2.0");
+    EXPECT_EQ(zoom->text().toStdString(), "2.0");
+    // Nor in a prompt's box.
+    QLineEdit prompt;
+    prompt.show();
+    QTest::keyClick(&prompt, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClicks(&prompt, "ok");
+    EXPECT_EQ(prompt.text().toStdString(), "ok");
     zoom->selectAll();
     QTest::keyClicks(zoom, "3");
-    EXPECT_EQ(zoom->text(), "3");
+    EXPECT_EQ(zoom->text().toStdString(), "3");
     // Del in a text box edits the text and leaves the objects alone.
     AppendRecord(form.State(), "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     form.SyncFromState();
     zoom->setCursorPosition(0);
     QTest::keyClick(zoom, Qt::Key_Delete);
-    EXPECT_EQ(zoom->text(), "");
+    EXPECT_EQ(zoom->text().toStdString(), "");
     EXPECT_EQ(form.State().objects.ObjectCount, 1);
 }
 

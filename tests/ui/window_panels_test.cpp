@@ -125,8 +125,8 @@ TEST_F(WindowPanels, TheSceneTreeShowsANestedSceneAndAClickSelects) {
               "    5: BOX |  | 0.0 0.0 0.0 | \n"
               "    6: END |  |  | \n"
               "  7: ENDF |  |  | Gold_Metal\n");
-    EXPECT_EQ(Tree()->headerItem()->text(0), "Object");
-    EXPECT_EQ(Tree()->headerItem()->text(3), "Texture");
+    EXPECT_EQ(Tree()->headerItem()->text(0).toStdString(), "Object");
+    EXPECT_EQ(Tree()->headerItem()->text(3).toStdString(), "Texture");
 
     // A click makes the row's object current, as the scroll bar does.
     QTreeWidgetItem* sphere = Tree()->topLevelItem(1)->child(0);
@@ -135,12 +135,13 @@ TEST_F(WindowPanels, TheSceneTreeShowsANestedSceneAndAClickSelects) {
                       QPoint(place.left() + 8, place.center().y()));
     EXPECT_EQ(app.objects.CurrentObject, 3);
     EXPECT_EQ(form.findChild<QScrollBar*>("VScroll1")->value(), 3);
-    EXPECT_EQ(form.findChild<QLineEdit*>("ObjectText")->text(), "SPH 2 0.0 0.0 0.0 1 -2 3 1 1 1");
-    EXPECT_EQ(form.findChild<QLineEdit*>("TextureText")->text(), "Red");
+    EXPECT_EQ(form.findChild<QLineEdit*>("ObjectText")->text().toStdString(),
+              "SPH 2 0.0 0.0 0.0 1 -2 3 1 1 1");
+    EXPECT_EQ(form.findChild<QLineEdit*>("TextureText")->text().toStdString(), "Red");
 
     // It follows the commands: the scroll bar, a delete, a new colour.
     form.findChild<QScrollBar*>("VScroll1")->setValue(5);
-    EXPECT_EQ(Tree()->currentItem()->text(0), "5: BOX");
+    EXPECT_EQ(Tree()->currentItem()->text(0).toStdString(), "5: BOX");
     Trigger("NewCMD");
     EXPECT_EQ(Tree()->topLevelItemCount(), 0);
     EXPECT_EQ(Tree()->currentItem(), nullptr);
@@ -167,7 +168,7 @@ TEST_F(WindowPanels, WheelAndMiddleButtonMoveTheWindowAsTheButtonsDo) {
     QApplication::sendEvent(form.Picture(), &up);
     QTest::mouseClick(byButtons.findChild<QPushButton*>("ZoomInIcon"), Qt::LeftButton);
     EXPECT_EQ(limits(form), limits(byButtons));
-    EXPECT_EQ(form.findChild<QLineEdit*>("XminText")->text(), "-.5");
+    EXPECT_EQ(form.findChild<QLineEdit*>("XminText")->text().toStdString(), "-.5");
 
     // A drag with the middle button over a quarter of the picture is a pan by half the window.
     const QPointF to = PixelOf(7500, 5000);
@@ -182,8 +183,8 @@ TEST_F(WindowPanels, WheelAndMiddleButtonMoveTheWindowAsTheButtonsDo) {
     QTest::mouseClick(byButtons.findChild<QAbstractButton*>("LeftIcon"), Qt::LeftButton);
     const std::vector<float> a = limits(form), b = limits(byButtons);
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(a[i], b[i], 2e-3) << i;
-    EXPECT_EQ(form.findChild<QLineEdit*>("XmaxText")->text(),
-              byButtons.findChild<QLineEdit*>("XmaxText")->text());
+    EXPECT_EQ(form.findChild<QLineEdit*>("XmaxText")->text().toStdString(),
+              byButtons.findChild<QLineEdit*>("XmaxText")->text().toStdString());
 
     // The wheel down zooms out again, about the pointer.
     QWheelEvent down(centre, form.Picture()->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
@@ -205,7 +206,7 @@ TEST_F(WindowPanels, AZoomFactorOfZeroOrBelowLeavesTheWindow) {
         QApplication::sendEvent(form.Picture(), &up);
         EXPECT_EQ(form.State().view.WXmin, -1) << typed;
         EXPECT_EQ(form.State().view.WXmax, 1) << typed;
-        EXPECT_EQ(form.findChild<QLineEdit*>("XminText")->text(), "-1.") << typed;
+        EXPECT_EQ(form.findChild<QLineEdit*>("XminText")->text().toStdString(), "-1.") << typed;
     }
 }
 
@@ -223,9 +224,10 @@ TEST_F(WindowPanels, EveryToolControlSaysWhatItDoesAndTheReadOutsTakeNoTyping) {
     form.SyncFromState();
     auto* object = form.findChild<QLineEdit*>("ObjectText");
     QTest::keyClicks(object, "xyz");
-    EXPECT_EQ(object->text(), "SPH 2 0.0 0.0 0.0 1 -2 3 1 1 1");
+    EXPECT_EQ(object->text().toStdString(), "SPH 2 0.0 0.0 0.0 1 -2 3 1 1 1");
     object->selectAll();
-    EXPECT_EQ(object->selectedText(), "SPH 2 0.0 0.0 0.0 1 -2 3 1 1 1") << "it can be copied";
+    EXPECT_EQ(object->selectedText().toStdString(), "SPH 2 0.0 0.0 0.0 1 -2 3 1 1 1")
+        << "it can be copied";
     for (const char* input : {"ZoomFactor", "PanValueText"})
         EXPECT_FALSE(form.findChild<QLineEdit*>(input)->isReadOnly()) << input;
 }
