@@ -90,7 +90,7 @@ TEST_F(Installed, TheExamplesComeWithTheirDataFiles) {
             EXPECT_TRUE(fs::is_regular_file(fs::path(item.path()).replace_extension(companion)))
                 << item.path();
     }
-    EXPECT_GE(scenes, 6);
+    EXPECT_GE(scenes, 7);
 }
 
 // A new user's directory holds no catalogue: the installed program uses its own, so a colour
@@ -99,7 +99,8 @@ TEST_F(Installed, TheInstalledCompanionExportsEveryExampleWithItsOwnCatalogues) 
     testing::TempDir work;
     for (const auto& item : fs::directory_iterator(At("share/vexlor/examples")))
         fs::copy_file(item.path(), work.Dir() / item.path().filename());
-    for (const char* scene : {"tour", "csg", "bezier", "mesh", "path", "heightfield"}) {
+    for (const char* scene :
+         {"tour", "primitives", "csg", "bezier", "mesh", "path", "heightfield"}) {
         const std::string cad = std::string(scene) + ".cad";
         const std::string pov = std::string(scene) + ".pov";
         const testing::CliRun run =
