@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "commands/command_registry.h"
 #include "files/open_file_dialog.h"
@@ -62,7 +63,10 @@ Form1::Form1(QWidget* parent)
     SyncFromState();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The tree's rows go after the program state; their removal must not choose an object.
+    if (sceneTree_) sceneTree_->Tree()->blockSignals(true);
+}
 
 void Form1::StartUp() {
     vexlor::StartUp(app_);
