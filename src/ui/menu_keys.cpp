@@ -7,9 +7,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QShortcut>
-#include <QStyleOptionMenuItem>
+
+#include "ui/access_letters.h"
 
 namespace vexlor::ui {
 
@@ -38,36 +38,6 @@ const std::vector<MenuLetter>& MenuBarLetters() {
 
 namespace {
 
-// The caption with '&' before its access letter, as the style draws it.
-QString WithAccessLetter(const QAction* action) {
-    const QString text = action->text();
-    for (const MenuLetter& m : MenuBarLetters()) {
-        if (action->objectName() != QLatin1String(m.name)) continue;
-        const qsizetype at = text.indexOf(QChar(m.letter));
-        if (at >= 0) return text.left(at) + '&' + text.mid(at);
-    }
-    return text;
-}
-
-// Draws the menu bar's captions with their access letters underlined.
-class AccessLetterStyle : public QProxyStyle {
-  public:
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-        const auto* bar = qobject_cast<const QMenuBar*>(widget);
-        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (element == CE_MenuBarItem && bar && item) {
-            QStyleOptionMenuItem labelled = *item;
-            for (QAction* action : bar->actions())
-                if (bar->actionGeometry(action) == item->rect)
-                    labelled.text = WithAccessLetter(action);
-            QProxyStyle::drawControl(element, &labelled, painter, widget);
-            return;
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-};
-
 // An Alt+letter that no menu takes must not type its letter into a text box.
 class NoAltTyping : public QObject {
   public:
@@ -91,13 +61,11 @@ void ApplyMenuKeys(QMainWindow& window) {
         if (auto* action = window.findChild<QAction*>(s.name)) action->setShortcut(s.keys);
 
     QMenuBar* bar = window.menuBar();
-    auto* style = new AccessLetterStyle;
-    style->setParent(bar);
-    bar->setStyle(style);
     for (const MenuLetter& m : MenuBarLetters()) {
         QAction* action = bar->findChild<QAction*>(m.name);
         if (!action) action = window.findChild<QAction*>(m.name);
         if (!action) continue;
+        SetAccessLetterAt(action, static_cast<int>(action->text().indexOf(QChar(m.letter))));
         const auto key = static_cast<Qt::Key>(QChar(m.letter).toUpper().unicode());
         auto* shortcut = new QShortcut(QKeyCombination(Qt::AltModifier, key), &window);
         QObject::connect(shortcut, &QShortcut::activated, bar, [bar, action] {
@@ -111,6 +79,7 @@ void ApplyMenuKeys(QMainWindow& window) {
             }
         });
     }
+    ShowAccessLetters(bar, window.findChildren<QMenu*>());
     // Every text box of the program, the prompts and dialogs included.
     qApp->installEventFilter(new NoAltTyping(&window));
 }

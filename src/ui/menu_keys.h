@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard side of the menus: the usual desktop shortcuts on the existing items, and access
-// letters on the menu bar (Alt+F opens File). The captions stay as they are: the letters are
-// drawn underlined by the menu bar's style, not written into the captions.
+// letters on the menu bar (Alt+F opens File) and in the menus. The captions stay as they are: the
+// letters are drawn underlined by the menus' style, not written into the captions.
 
 #include <QKeySequence>
 #include <vector>

@@ -16,6 +16,7 @@
 
 #include "support/test_app.h"
 #include "support/working_directory.h"
+#include "ui/access_letters.h"
 #include "ui/form1.h"
 #include "ui/menu_keys.h"
 
@@ -178,6 +179,45 @@ TEST_F(DesktopKeys, EnterAnswersTheDestructiveQuestionsWithNo) {
         EXPECT_EQ(form.State().objects.ObjectCount, before) << c.item;
         EXPECT_TRUE(form.isVisible()) << c.item;
     }
+}
+
+TEST(AccessLetterPositions, EachLetterOnceFirstLettersAndWordStartsFirst) {
+    const QStringList captions = {"New",   "Open",   "Merge", "Save",    "Save As...", "Delete All",
+                                  "Print", "Export", "Exit",  "About..", "-----",      ""};
+    EXPECT_EQ(AccessLetterPositions(captions),
+              (std::vector<int>{0, 0, 0, 0, 5, 0, 0, 0, 1, 1, -1, -1}));
+    // Case does not make a second letter.
+    EXPECT_EQ(AccessLetterPositions({"Plane_X", "plane_Y", "PY"}), (std::vector<int>{0, 6, -1}));
+}
+
+TEST_F(DesktopKeys, ALetterInAnOpenMenuRunsItsItem) {
+    for (QMenu* menu : form.findChildren<QMenu*>()) {
+        QString letters;
+        for (QAction* action : menu->actions()) {
+            const int at = AccessLetterAt(action);
+            if (action->isSeparator() || action->text().startsWith('-')) {
+                EXPECT_EQ(at, -1);
+                continue;
+            }
+            ASSERT_GE(at, 0) << action->objectName().toStdString();
+            const QChar letter = action->text().at(at).toUpper();
+            EXPECT_FALSE(letters.contains(letter)) << action->objectName().toStdString();
+            letters += letter;
+        }
+    }
+    // Alt+F, then A: Save As.
+    ModalCloser closer;
+    QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(form.findChild<QMenu*>("FileCMD"), Qt::Key_A);
+    EXPECT_EQ(closer.seen, "InputBox: Save As...; ");
+    // Alt+O, then W opens the Sweep submenu.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(form.findChild<QMenu*>("ObjectCMD"), Qt::Key_W);
+    EXPECT_TRUE(form.findChild<QMenu*>("SweepCMD")->isVisible());
+    form.findChild<QMenu*>("SweepCMD")->hide();
+    form.findChild<QMenu*>("ObjectCMD")->hide();
 }
 
 }  // namespace
