@@ -38,6 +38,8 @@ CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogD
 
     connect(okButton, &QPushButton::clicked, this, &CatalogDialog::Choose);
     connect(combo_, &QComboBox::activated, this, &CatalogDialog::Choose);
+    // Enter on a name that is already the current item activates nothing, so it chooses here.
+    connect(combo_->lineEdit(), &QLineEdit::returnPressed, this, &CatalogDialog::Choose);
     connect(cancelButton, &QPushButton::clicked, this, [this, cancel] { cancel(app_); });
 }
 
@@ -53,6 +55,8 @@ void CatalogDialog::showEvent(QShowEvent* event) {
 }
 
 void CatalogDialog::Choose() {
+    // One Enter can both activate the item and press Return: the first choice closes.
+    if (!isVisible()) return;
     state_.Text = combo_->currentText().toStdString();
     ok_(app_);
 }

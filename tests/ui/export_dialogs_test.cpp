@@ -277,5 +277,24 @@ TEST_F(CatalogDialogs, WithoutACurrentObjectNoDialogOpens) {
     EXPECT_FALSE(form.findChild<QDialog*>(TextureDialogName)->isVisible());
 }
 
+// Typing the start of a listed name completes it; Enter then chooses it at once.
+TEST_F(CatalogDialogs, EnterChoosesTheCompletedName) {
+    for (const char* typed : {"Re", "Bl", "Mauve"}) {
+        TriggerWithModal(form, "ColorsCMD", ColorDialogName, [&](QDialog* d) {
+            auto* combo = d->findChild<QComboBox*>("ColorCombo");
+            QTest::keyClicks(combo->lineEdit(), typed);
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            EXPECT_FALSE(d->isVisible()) << typed;
+        });
+    }
+    EXPECT_EQ(Entry(), "Mauve");
+    TriggerWithModal(form, "ColorsCMD", ColorDialogName, [&](QDialog* d) {
+        auto* combo = d->findChild<QComboBox*>("ColorCombo");
+        QTest::keyClicks(combo->lineEdit(), "Re");
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(Entry(), "Red");
+}
+
 }  // namespace
 }  // namespace vexlor
