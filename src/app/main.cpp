@@ -9,6 +9,8 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("VEXLOR");
+    // Desktops match the window to its installed entry by this name.
+    QGuiApplication::setDesktopFileName("vexlor");
     vexlor::ui::Form1 window;
     window.State().exports.BundledCatalogs = vexlor::BundledCatalogDir(vexlor::RunningProgramDir());
     window.show();
