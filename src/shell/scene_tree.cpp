@@ -6,10 +6,6 @@ namespace vexlor {
 
 namespace {
 
-bool IsOpener(const std::string& t) {
-    return t == "UNION" || t == "DIFFR" || t == "INTRS" || t == "COMPS";
-}
-
 std::string JoinRange(const Fields& fields, int first, int last) {
     std::string text;
     for (int i = first; i <= last; ++i) {
@@ -31,7 +27,7 @@ std::vector<SceneTreeRow> SceneTreeRows(const ObjectList& objects) {
         row.type = Field(fields, 1);
         row.texture = objects.TextureEntry(i);
         row.depth = depth;
-        if (IsOpener(row.type)) {
+        if (IsGroupOpener(row.type)) {
             ++depth;
         } else if (row.type == "END" || row.type == "ENDF") {
             // The closer ends its group's branch.

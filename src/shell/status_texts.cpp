@@ -11,16 +11,12 @@ namespace vexlor {
 
 namespace {
 
-bool IsOpener(const std::string& t) {
-    return t == "UNION" || t == "DIFFR" || t == "INTRS" || t == "COMPS";
-}
-
 // The type code of the innermost group the records leave open; empty when none is.
 std::string InnermostOpenGroup(const ObjectList& objects) {
     std::vector<std::string> open;
     for (int i = 1; i <= objects.ObjectCount; ++i) {
         const std::string t = Field(SplitRecord(objects.Record(i)), 1);
-        if (IsOpener(t))
+        if (IsGroupOpener(t))
             open.push_back(t);
         else if ((t == "END" || t == "ENDF") && !open.empty())
             open.pop_back();
