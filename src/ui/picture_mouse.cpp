@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "commands/pointer_dispatch.h"
 #include "ui/picture_widget.h"
 #include "view/pointer_input.h"
 #include "view/view_commands.h"
@@ -30,6 +31,7 @@ bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPointF user = picture_->ToUser(mouse->position());
             if (dragging_) {
+                dragMoved_ = true;
                 DragWindow(app_, static_cast<float>(dragFrom_.x()),
                            static_cast<float>(dragFrom_.y()), static_cast<float>(user.x()),
                            static_cast<float>(user.y()));
@@ -44,7 +46,9 @@ bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
             const QPointF user = picture_->ToUser(mouse->position());
             if (mouse->button() == Qt::MiddleButton) {
                 dragging_ = true;
+                dragMoved_ = false;
                 dragFrom_ = user;
+                pressShift_ = mouse->modifiers() & Qt::ShiftModifier;
                 return true;
             }
             const PointerButton button = mouse->button() == Qt::LeftButton ? PointerButton::Left
@@ -56,9 +60,15 @@ bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton) return false;
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || !dragging_)
+                return false;
             dragging_ = false;
-            return true;
+            // A middle click that did not drag is a press like any other button's: it places a
+            // point or edits a patch when those modes are on.
+            if (dragMoved_) return true;
+            PointerPressed(app_, PointerButton::Other, pressShift_,
+                           static_cast<float>(dragFrom_.x()), static_cast<float>(dragFrom_.y()));
+            break;
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);
             const QPointF user = picture_->ToUser(wheel->position());

@@ -1,6 +1,7 @@
 #pragma once
 // The pointer on Picture1: moves and presses go to the pointer commands; the wheel zooms about
-// the pointer and a drag with the middle button pans the window.
+// the pointer and a drag with the middle button pans the window (a middle click without a drag
+// is a press like the others).
 
 #include <QObject>
 #include <QPointF>
@@ -28,6 +29,8 @@ class PictureMouse : public QObject {
     PictureWidget* picture_;
     std::function<void()> shown_;
     bool dragging_ = false;
+    bool dragMoved_ = false;
+    bool pressShift_ = false;
     QPointF dragFrom_;   // in surface units
     int wheelRest_ = 0;  // eighths of a degree not yet turned into a zoom step
 };

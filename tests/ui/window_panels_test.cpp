@@ -232,5 +232,23 @@ TEST_F(WindowPanels, EveryToolControlSaysWhatItDoesAndTheReadOutsTakeNoTyping) {
         EXPECT_FALSE(form.findChild<QLineEdit*>(input)->isReadOnly()) << input;
 }
 
+TEST_F(WindowPanels, AMiddleClickWithoutADragStillPlacesAPoint) {
+    Trigger("YXCMD");
+    QTest::mouseClick(form.findChild<QPushButton*>("PointONOFF"), Qt::LeftButton);
+    const QPoint at = PixelOf(7500, 2500).toPoint();
+    QTest::mouseClick(form.Picture(), Qt::MiddleButton, Qt::NoModifier, at);
+    EXPECT_EQ(form.State().points.PointCount, 1);
+    EXPECT_EQ(form.State().view.WXmin, -1) << "a click does not pan";
+    // A drag pans and places nothing.
+    QTest::mousePress(form.Picture(), Qt::MiddleButton, Qt::NoModifier, at);
+    const QPointF to = PixelOf(5000, 2500);
+    QMouseEvent drag(QEvent::MouseMove, to, form.Picture()->mapToGlobal(to), Qt::NoButton,
+                     Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Picture(), &drag);
+    QTest::mouseRelease(form.Picture(), Qt::MiddleButton, Qt::NoModifier, to.toPoint());
+    EXPECT_EQ(form.State().points.PointCount, 1);
+    EXPECT_NEAR(form.State().view.WXmin, -.5, 2e-3);
+}
+
 }  // namespace
 }  // namespace vexlor::ui
