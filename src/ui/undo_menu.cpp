@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "program/app.h"
+#include "ui/access_letters.h"
 #include "undo/undo_commands.h"
 
 namespace vexlor::ui {

@@ -20,7 +20,5 @@ bool CanRedo(const App& app);
 
 // The scene differs from what was last saved or opened.
 bool SceneModified(const App& app);
-inline constexpr const char* ModifiedCaption = "Unsaved changes";
-inline constexpr const char* NotModifiedCaption = "No unsaved changes";
 
 }  // namespace vexlor

@@ -14,6 +14,10 @@
 
 namespace vexlor {
 
+// How the Edit menu and the status bar show the modified flag.
+inline constexpr const char* ModifiedCaption = "Unsaved changes";
+inline constexpr const char* NotModifiedCaption = "No unsaved changes";
+
 // A data file a step wrote: its bytes before and after (nothing when absent).
 struct FileChange {
     std::string path;  // absolute, so a later change of working directory does not matter

@@ -98,6 +98,9 @@ const std::vector<MenuEntry> ExpectedMenus = {
     {"ZoomInCMD", "Zoom In", "ViewCMD"},
     {"ZoomOutCMD", "Zoom Out", "ViewCMD"},
     {"GridSpaceCMD", "Grid Spacing", "ViewCMD"},
+    // The scene tree's dock, shown or hidden, after a divider line.
+    {"", "", "ViewCMD"},
+    {"SceneTreeCMD", "Scene Tree", "ViewCMD"},
     {"SessionCMD", "Session", ""},
     {"PathCMD", "Path", ""},
     {"LoadPathCMD", "Load", "PathCMD"},
@@ -126,10 +129,12 @@ void Walk(const QList<QAction*>& actions, const std::string& parent, std::vector
     for (QAction* action : actions) {
         out.push_back({action->objectName().toStdString(), action->text().toStdString(), parent});
         // Undo and Redo are greyed while the history is empty; the modified flag only reports.
-        const bool greyed = action->objectName() == "UndoCMD" ||
-                            action->objectName() == "RedoCMD" ||
-                            action->objectName() == "ModifiedStatus";
-        EXPECT_TRUE(action->isEnabled() != greyed && action->isVisible() && !action->isCheckable())
+        // Only the dock's item carries a check mark: it tells whether the scene tree is shown.
+        const std::string name = action->objectName().toStdString();
+        const bool greyed = name == "UndoCMD" || name == "RedoCMD" || name == "ModifiedStatus";
+        const bool dockItem = name == "SceneTreeCMD";
+        EXPECT_TRUE(action->isEnabled() != greyed && action->isVisible() &&
+                    action->isCheckable() == dockItem)
             << action->objectName().toStdString();
         if (action->menu())
             Walk(action->menu()->actions(), action->objectName().toStdString(), out);

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -39,8 +40,12 @@ TEST(UndoMenu, CaptionsNameTheStepAndEmptySidesAreGreyed) {
     ASSERT_TRUE(items.undo && items.redo && items.modified);
     EXPECT_EQ(items.Read(), "Undo (greyed) | Redo (greyed) | No unsaved changes (greyed)");
 
+    auto* status = form.findChild<QLabel*>("StatusModified");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), "");
     form.findChild<QAction*>("PlaneXCMD")->trigger();
     EXPECT_EQ(items.Read(), "Undo Plane X | Redo (greyed) | Unsaved changes (greyed)");
+    EXPECT_EQ(status->text(), "Unsaved changes") << "the status bar shows the flag too";
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);

@@ -5,6 +5,7 @@
 
 #include "commands/run_command.h"
 #include "script/script_runner.h"
+#include "shell/status_texts.h"
 #include "undo/undo_commands.h"
 #include "undo/undo_test_support.h"
 #include "xform/xform_dialog.h"
@@ -120,6 +121,7 @@ TEST(UndoSteps, TheModifiedFlagFollowsTheSavedState) {
     for (const Case& c : cases) {
         s.Run(c.script);
         EXPECT_EQ(SceneModified(s.app), c.modified) << c.script;
+        EXPECT_EQ(ModifiedStatus(s.app), c.modified ? "Unsaved changes" : "") << c.script;
     }
     const std::string dump = DumpState(s.app);
     EXPECT_EQ(dump.substr(dump.rfind("UndoDepth")), "UndoDepth 3\nRedoDepth 0\nModified 1\n");
