@@ -2,15 +2,17 @@
 
 #include <map>
 
-#include "program/app.h"
 #include "create/csg.h"
 #include "create/primitives.h"
 #include "curves/save_path.h"
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
 #include "export/export_driver.h"
+#include "export/pov37_export.h"
+#include "export/render_preview.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
+#include "program/app.h"
 #include "shell/list_commands.h"
 #include "shell/print.h"
 #include "shell/session.h"
@@ -92,6 +94,9 @@ const std::map<std::string, CommandHandler>& Commands() {
         // Scene export
         {"POVCMD", POVCMD},
         {"PolyrayCMD", PolyrayCMD},
+        {"POV37CMD", POV37CMD},
+        {"RenderPreviewCMD", RenderPreviewCMD},
+        {"RenderCancelCMD", RenderCancelCMD},
         {"TextureCMD", TextureCMD},
         {"ColorsCMD", ColorsCMD},
         {"CameraCMD", CameraCMD},

@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "curves/save_path.h"
 #include "export/polyray_writer.h"
+#include "export/pov37_export.h"
 #include "export/pov_writer.h"
 
 namespace vexlor {
@@ -126,6 +127,7 @@ std::string SceneText(SceneFormat format, const ObjectList& objects, const std::
 }
 
 ExportResult ExportScene(App& app, SceneFormat format) {
+    if (format == SceneFormat::Pov37) return ExportPov37(app);
     const FormatRow& row = Format(format);
     if (app.objects.ObjectCount < 1) {
         Warn(app.platform, NoObjectsMessage, row.title);

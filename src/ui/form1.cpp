@@ -21,6 +21,7 @@
 #include "ui/open_dialog.h"
 #include "ui/picture_widget.h"
 #include "ui/ray_tracer_dialog.h"
+#include "ui/render_preview_dialog.h"
 #include "ui/session_dialog.h"
 #include "ui/texture_dialog.h"
 #include "ui/twips.h"
@@ -162,6 +163,8 @@ void Form1::BuildDialogs() {
     platform_.RegisterDialog(TextureDialogName, new TextureDialog(app_, this));
     platform_.RegisterDialog(ColorDialogName, new ColorDialog(app_, this));
     platform_.RegisterDialog(CopyMoveDialogName, new CopyMoveDialog(app_, this));
+    platform_.RegisterDialog(RenderPreviewDialogName,
+                             new RenderPreviewDialog(app_, run, platform_.RayTrace(), this));
 }
 
 void Form1::LayOut() {
