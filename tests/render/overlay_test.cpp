@@ -1,0 +1,44 @@
+// The proof that the POV-Ray 3.7 scene places every object where the view draws it: in each
+// view, the rendered silhouette of rotated, unevenly scaled primitives lies within two pixels of
+// the wireframe that `vexlor-cli draw` draws at the same size.
+
+#include <gtest/gtest.h>
+
+#include "render/render_support.h"
+
+namespace vexlor {
+namespace {
+
+using namespace vexlor::testing;
+
+constexpr int Side = 120;
+constexpr int Slack = 2;
+
+const std::vector<std::pair<std::string, std::string>> TurnedAndStretched = {
+    {"BOX 30 20 10 -.4 .4 0 .3 .15 .2", ""},
+    {"CYL .2 .6 40 0 30 .45 .45 0 1 .5 1", "Red"},
+    {"TOR .25 .08 60 10 0 -.45 -.45 0 1 1 .6", "Jade"},
+    {"ELI .2 .3 .1 10 50 20 .45 -.4 .2 1.2 1 1", ""},
+    {"CON .2 .4 -30 0 20 -.5 .1 .3 1 .8 1", "Blue"},
+    {"SPH .2 0 0 0 0 .05 0 1 1 1", "Yellow"},
+};
+
+class Overlay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Overlay, TheSilhouetteLiesOnTheWireframe) {
+    if (!HavePovRay()) GTEST_SKIP() << "povray is not installed";
+    TempDir dir;
+    const Rendered r = RenderAndDraw(dir, WriteScene(dir, TurnedAndStretched), GetParam(), Side);
+    ASSERT_EQ(r.run.status, 0) << r.run.err;
+    EXPECT_TRUE(NoWarning(r.run));
+    ASSERT_EQ(r.picture.size(), QSize(Side, Side));
+    EXPECT_EQ(WireCovered(r, Slack), "") << "wireframe pixels with no object near";
+    EXPECT_EQ(ObjectInsideWire(r, Slack), "") << "object pixels away from the wireframe";
+    EXPECT_EQ(OutlineOnWire(r, Slack), "") << "silhouette pixels away from the wireframe";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachView, Overlay, ::testing::Values("iso", "yx", "yz", "zx"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace vexlor
