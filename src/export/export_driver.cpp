@@ -3,12 +3,12 @@
 #include <cctype>
 #include <set>
 
-#include "program/app.h"
 #include "core/records.h"
 #include "curves/save_path.h"
 #include "export/polyray_writer.h"
 #include "export/pov37_export.h"
 #include "export/pov_writer.h"
+#include "program/app.h"
 
 namespace vexlor {
 

@@ -75,8 +75,10 @@ float SceneReach(const ObjectList& objects) {
 
 Pov37Camera ViewCamera(const ViewState& view, float reach) {
     const ViewFrame f = ViewFrameFor(view);
-    // Orthographic rays start on the camera's plane, so it stands beyond everything drawn.
-    const double back = double{reach} * 1.5 + 10;
+    // Orthographic rays start on the camera's plane, so it stands beyond everything drawn, and
+    // far enough that a plane seen at a grazing angle is met in front of it across the picture.
+    const double window = std::max(std::fabs(f.width), std::fabs(f.height));
+    const double back = double{reach} * 1.5 + 1000 * std::max(1.0, window);
     const auto along = [](const Direction& base, const Direction& d, double k) {
         return Direction{base.x + d.x * k, base.y + d.y * k, base.z + d.z * k};
     };
