@@ -97,20 +97,19 @@ PreparedRender PrepareRender(App& app, const std::string& folder, int width, int
 }
 
 std::string RayTracerErrorText(const std::string& messages) {
-    const std::vector<std::string> lines = Lines(messages);
+    std::vector<std::string> lines;
+    for (std::string& line : Lines(messages))
+        if (!line.empty()) lines.push_back(std::move(line));
+    // From the first line about the failure; without one, the last lines POV-Ray wrote.
     size_t first = lines.size();
     for (size_t i = 0; i < lines.size() && first == lines.size(); ++i)
         if (Contains(lines[i], "rror") || Contains(lines[i], "Cannot") ||
             lines[i].rfind("File '", 0) == 0)
             first = i;
-    std::string text;
-    size_t taken = 0;
     if (first == lines.size()) first = lines.size() > 12 ? lines.size() - 12 : 0;
-    for (size_t i = first; i < lines.size() && taken < 20; ++i) {
-        if (lines[i].empty()) continue;
+    std::string text;
+    for (size_t i = first; i < lines.size() && i < first + 20; ++i)
         text += (text.empty() ? "" : "\n") + lines[i];
-        ++taken;
-    }
     return text;
 }
 
