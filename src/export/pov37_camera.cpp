@@ -92,8 +92,10 @@ Pov37Camera ViewCamera(const ViewState& view, float reach) {
         "  orthographic",
         "  location " + Pov37Vector(location),
         "  direction " + Pov37Vector(f.forward),
-        "  right " + Pov37Vector(along({}, f.right, f.width)),
-        "  up " + Pov37Vector(along({}, f.up, f.height)),
+        // A picture that is not square shows more on its long side, as the square view would.
+        "  right " + Pov37Vector(along({}, f.right, f.width)) +
+            " * max(1, image_width / image_height)",
+        "  up " + Pov37Vector(along({}, f.up, f.height)) + " * max(1, image_height / image_width)",
         "}",
     };
     return camera;

@@ -56,8 +56,9 @@ struct RenderPreviewState {
     std::vector<std::string> imageRecords;
     int imageCount = 0;  // grows with each new picture
     std::string note;    // a line for the window: what happened last
-    int width = 480;
-    int height = 480;
+    // The picture's size; the window sets it from its picture area.
+    int width = 400;
+    int height = 400;
     bool overlay = false;
     // What the running render was started from.
     ViewState renderView;

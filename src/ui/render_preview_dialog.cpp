@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "program/app.h"
@@ -71,7 +72,6 @@ RenderPreviewDialog::RenderPreviewDialog(App& app, CommandRunner run, QtRayTrace
 
 void RenderPreviewDialog::Refresh() {
     const RenderPreviewState& r = app_.render;
-    progress_->setVisible(r.rendering);
     progress_->setValue(r.percent);
     cancel_->setEnabled(r.rendering);
     note_->setText(QString::fromStdString(r.note));
@@ -91,10 +91,15 @@ void RenderPreviewDialog::Refresh() {
 
 void RenderPreviewDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Beside the views: at the main window's right-hand side, where the picture does not reach.
+    // Beside the views: right of the tool column when the screen has room, else at its edge.
     if (!placed_ && parentWidget()) {
-        const QRect main = parentWidget()->geometry();
-        move(main.right() - frameGeometry().width() - 8, main.top() + 40);
+        QWidget* main = parentWidget();
+        const QWidget* column = main->findChild<QWidget*>("ToolColumn");
+        int left = column ? column->mapToGlobal(QPoint(column->width(), 0)).x() + 8
+                          : main->geometry().right() - frameGeometry().width();
+        if (const QScreen* screen = main->screen())
+            left = std::min(left, screen->availableGeometry().right() - frameGeometry().width());
+        move(std::max(0, left), main->geometry().top() + 40);
         placed_ = true;
     }
     Refresh();

@@ -42,3 +42,34 @@ INSTANTIATE_TEST_SUITE_P(EachView, Overlay, ::testing::Values("iso", "yx", "yz",
 
 }  // namespace
 }  // namespace vexlor
+
+namespace vexlor {
+namespace {
+
+using namespace vexlor::testing;
+
+TEST(RenderSize, APictureThatIsNotSquareShowsMoreOnItsLongSideWithoutStretching) {
+    if (!HavePovRay()) GTEST_SKIP() << "povray is not installed";
+    TempDir dir;
+    const std::string scene = WriteScene(dir, {{"SPH .5 0 0 0 0 0 0 1 1 1", ""}});
+    const CliRun run = RunCli(
+        {"render", "--view", "yx", "--size", "120", "60", scene, dir.Path("wide.png")}, dir.Dir());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage picture = QImage(QString::fromStdString(dir.Path("wide.png")));
+    ASSERT_EQ(picture.size(), QSize(120, 60));
+    int left = 120, right = -1, top = 60, bottom = -1;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (IsObject(picture.pixel(x, y))) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    // The window's height fills the picture's: a diameter of 1 in 2 is 30 pixels either way.
+    EXPECT_NEAR(right - left + 1, 30, 2);
+    EXPECT_NEAR(bottom - top + 1, 30, 2);
+    EXPECT_NEAR((left + right) / 2.0, 59.5, 1.5);
+    EXPECT_NEAR((top + bottom) / 2.0, 29.5, 1.5);
+}
+
+}  // namespace
+}  // namespace vexlor
