@@ -46,6 +46,17 @@ std::string Tetrahedron() {
     return TriangleFileText({{a, b, c}, {a, b, d}, {b, c, d}, {a, c, d}}, TriangleNumbers::Exp);
 }
 
+// 600 triangles: written as a mesh2.
+std::string Strip() {
+    std::vector<Triangle> strip;
+    for (int i = 0; i < 600; ++i) {
+        const float x = -.9f + .006f * static_cast<float>(i / 2), next = x + .006f;
+        strip.push_back(i % 2 ? Triangle{Vec3{next, -.3f, 0}, Vec3{next, .3f, 0}, Vec3{x, .3f, 0}}
+                              : Triangle{Vec3{x, -.3f, 0}, Vec3{next, -.3f, 0}, Vec3{x, .3f, 0}});
+    }
+    return TriangleFileText(strip, TriangleNumbers::Print);
+}
+
 std::string LiftedPatch() {
     std::vector<Vec3> points;
     for (int k = 0; k < 16; ++k)
@@ -98,6 +109,11 @@ const std::vector<KindCase>& Cases() {
          {}},
         {"SweptMesh", {{"SWP solid.tri 0 0 0 0 0 0 1 1 1", ""}}, "iso", Check::Wireframe, {}},
         {"RawMesh", {{"RAW solid.tri 30 0 60 0 .1 0 1 .8 1", ""}}, "zx", Check::Wireframe, {}},
+        {"BigMesh",
+         {{"RAW strip.tri 0 0 10 0 0 0 1 1 1", "Blue"}},
+         "yx",
+         Check::Wireframe,
+         {{0, 0, "blue"}}},
         {"BezierPatch", {{"BEZ lifted.bez 0 0 0 0 0 0 1 1 1", ""}}, "yx", Check::Wireframe, {}},
         {"Polygon",
          {{"POL -.6 -.5 .7 -.4 0 .6 0 0 20 0 0 0 1 1 1", ""}},
@@ -201,6 +217,7 @@ TEST_P(KindRender, RendersWithoutWarningWhereTheWireframeIs) {
     WriteFile(dir.Path("colors.pv"), "Red\r\n");
     WriteFile(dir.Path("solid.tri"), Tetrahedron());
     WriteFile(dir.Path("lifted.bez"), LiftedPatch());
+    WriteFile(dir.Path("strip.tri"), Strip());
     WritePyramidImage(dir.Path("pyramid.png"));
     const Rendered r = RenderAndDraw(dir, WriteScene(dir, c.records), c.view, Side);
     ASSERT_EQ(r.run.status, 0) << r.run.err;
