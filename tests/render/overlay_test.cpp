@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "program/app.h"
 #include "render/render_support.h"
+#include "support/every_kind_scene.h"
 
 namespace vexlor {
 namespace {
@@ -40,14 +42,6 @@ TEST_P(Overlay, TheSilhouetteLiesOnTheWireframe) {
 INSTANTIATE_TEST_SUITE_P(EachView, Overlay, ::testing::Values("iso", "yx", "yz", "zx"),
                          [](const auto& info) { return std::string(info.param); });
 
-}  // namespace
-}  // namespace vexlor
-
-namespace vexlor {
-namespace {
-
-using namespace vexlor::testing;
-
 TEST(RenderSize, APictureThatIsNotSquareShowsMoreOnItsLongSideWithoutStretching) {
     if (!HavePovRay()) GTEST_SKIP() << "povray is not installed";
     TempDir dir;
@@ -69,6 +63,24 @@ TEST(RenderSize, APictureThatIsNotSquareShowsMoreOnItsLongSideWithoutStretching)
     EXPECT_NEAR(bottom - top + 1, 30, 2);
     EXPECT_NEAR((left + right) / 2.0, 59.5, 1.5);
     EXPECT_NEAR((top + bottom) / 2.0, 29.5, 1.5);
+}
+
+TEST(RenderWholeScene, EveryKindTogetherRendersWithoutAWarning) {
+    if (!testing::HavePovRay()) GTEST_SKIP() << "povray is not installed";
+    testing::TempDir dir;
+    testing::TestApp t;
+    testing::BuildEveryKindScene(t.app, dir.Dir().string());
+    std::vector<std::pair<std::string, std::string>> records;
+    for (int i = 1; i <= t.app.objects.ObjectCount; ++i)
+        records.emplace_back(t.app.objects.Record(i), t.app.objects.TextureEntry(i));
+    const std::string scene = testing::WriteScene(dir, records);
+    const testing::CliRun run =
+        testing::RunCli({"render", "--size", "64", "64", scene, dir.Path("all.png")}, dir.Dir());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(testing::NoWarning(run));
+    // Its two height-field images do not exist: the render names them and goes on.
+    EXPECT_NE(run.err.find("hills.gif\ncliff.PNG"), std::string::npos) << run.err;
+    EXPECT_EQ(QImage(QString::fromStdString(dir.Path("all.png"))).size(), QSize(64, 64));
 }
 
 }  // namespace
