@@ -154,7 +154,10 @@ void RenderDone(App& app, const RayTraceResult& result) {
     r.imageView = r.renderView;
     r.imageRecords = r.renderRecords;
     ++r.imageCount;
-    r.note = r.renderMissing.empty() ? "" : MissingImagesMessage(r.renderMissing);
+    // The window's note line keeps what POV-Ray warned about and the images left out.
+    r.note = RayTracerWarnings(result.messages);
+    if (!r.renderMissing.empty())
+        r.note += (r.note.empty() ? "" : "\n") + MissingImagesMessage(r.renderMissing);
 }
 
 }  // namespace

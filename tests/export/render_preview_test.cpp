@@ -122,6 +122,19 @@ TEST_F(RenderPreview, AFinishedRenderShowsThePictureOfTheStateItStartedFrom) {
     EXPECT_TRUE(t.platform.messages.empty());
 }
 
+TEST_F(RenderPreview, WarningsOfAFinishedRenderGoToTheNoteLine) {
+    AppendRecord(t.app, "SPH 1 0 0 0 0 0 0 1 1 1");
+    RenderPreviewCMD(t.app);
+    WritePicture();
+    tracer.Finish({RayTraceEnd::Finished, 0,
+                   "File 'preview.pov' line 3: Parse Warning: Should have at least 2 objects in\n"
+                   " csg.\nPOV-Ray finished\n"});
+    EXPECT_EQ(t.app.render.note,
+              "File 'preview.pov' line 3: Parse Warning: Should have at least 2 objects in\n csg.");
+    EXPECT_EQ(t.app.render.imageCount, 1);
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
 TEST_F(RenderPreview, PovRaysOwnErrorTextIsTheMessage) {
     AppendRecord(t.app, "SPH 1 0 0 0 0 0 0 1 1 1");
     RenderPreviewCMD(t.app);

@@ -98,6 +98,7 @@ TEST_F(RenderPreviewUi, F5RendersAndThePictureShowsWithAndWithoutTheWireframe) {
     item->trigger();
     ASSERT_TRUE(WaitUntil([this] { return !form.State().render.rendering; }, 30000));
     EXPECT_TRUE(catcher.messages.empty()) << catcher.messages[0];
+    EXPECT_EQ(form.State().render.note, "") << "POV-Ray warned";
     auto* dialog = form.findChild<QDialog*>(RenderPreviewDialogName);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -169,6 +170,7 @@ TEST_F(RenderPreviewUi, TheCameraDialogsCameraKeepsTheViewsRightHandedAxes) {
     Add("SPH .4 0 0 0 -1 0 0 1 1 1", "Blue");
     ASSERT_TRUE(RenderAndWait());
     ASSERT_TRUE(catcher.messages.empty()) << catcher.messages[0];
+    EXPECT_EQ(form.State().render.note, "") << "POV-Ray warned";
     const QImage picture = Shown();
     ASSERT_FALSE(picture.isNull());
     // Seen from +z, as the YX view shows it: +x on the right.
@@ -188,6 +190,7 @@ TEST_F(RenderPreviewUi, ACameraOnItsLookAtPointIsMovedBackAndRenders) {
     Add("BOX 0 0 0 0 0 0 .5 .5 .5");
     ASSERT_TRUE(RenderAndWait());
     EXPECT_TRUE(catcher.messages.empty()) << catcher.messages[0];
+    EXPECT_EQ(form.State().render.note, "") << "POV-Ray warned";
     const QImage picture = Shown();
     ASSERT_EQ(picture.size(), QSize(64, 64));
     EXPECT_NE(picture.pixel(32, 32), qRgb(255, 255, 255));
