@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "export/catalog_dialogs.h"
 #include "program/app.h"
+#include "export/catalog_dialogs.h"
 #include "support/working_directory.h"
 #include "writer_test_support.h"
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "core/number_text.h"
 #include "program/app.h"
+#include "core/number_text.h"
 #include "support/working_directory.h"
 #include "writer_test_support.h"
 

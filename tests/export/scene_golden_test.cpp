@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "export/export_driver.h"
 #include "program/app.h"
+#include "export/export_driver.h"
 #include "support/every_kind_scene.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
