@@ -12,6 +12,7 @@
 #include "export/render_preview.h"
 #include "files/geometry_files.h"
 #include "program/app.h"
+#include "shell/program_files.h"
 #include "view/projection.h"
 #include "view/view_window.h"
 
@@ -80,6 +81,7 @@ int RunRender(const std::vector<std::string>& args) {
     BatchPlatform platform(std::cerr);
     NullSurface surface;
     App app(platform, surface);
+    app.exports.BundledCatalogs = BundledCatalogDir(RunningProgramDir());
     ResetView(app);
     if (!LoadGeometrySet(app, files[0])) return 1;
     SetNamedView(app.view, view);
