@@ -1,6 +1,5 @@
 #include "ui/render_preview_dialog.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,10 +62,6 @@ RenderPreviewDialog::RenderPreviewDialog(App& app, CommandRunner run, QtRayTrace
     });
     connect(&rayTrace, &QtRayTrace::Changed, this, &RenderPreviewDialog::Refresh);
 
-    // F5 renders from anywhere in the main window.
-    if (parent)
-        if (auto* action = parent->findChild<QAction*>("RenderPreviewCMD"))
-            action->setShortcut(Qt::Key_F5);
     Refresh();
 }
 
