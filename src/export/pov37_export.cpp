@@ -11,8 +11,8 @@ Pov37Options Pov37OptionsFor(App& app, const std::string& fileName) {
     options.fileName = fileName;
     options.date = app.platform.ShortDate();
     options.time = app.platform.ShortTime();
-    options.colorCatalog = FindCatalog(CatalogKind::Color, app.exports.RayTracerChoice,
-                                       app.exports.BundledCatalogs);
+    options.colorCatalog =
+        FindCatalog(CatalogKind::Color, app.exports.RayTracerChoice, app.exports.BundledCatalogs);
     options.camera = app.exports.Camera;
     options.view = app.view;
     return options;
