@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "export/export_driver.h"
 #include "export/pov37_export.h"
 #include "program/app.h"
@@ -41,6 +43,36 @@ TEST_F(Pov37Golden, TheCameraDialogsCamera) {
     testing::WriteFile("cliff.PNG", "png");
     EXPECT_TRUE(testing::MatchesGolden("export/camera_37.pov", Export("camera_37.pov")));
     EXPECT_TRUE(t.platform.messages.empty());
+}
+
+}  // namespace
+}  // namespace vexlor
+
+namespace vexlor {
+namespace {
+
+TEST(ExportPov37, AsksForTheNameWithItsTitleAndDefaultAndACancelWritesNothing) {
+    testing::TempDir dir;
+    testing::ScopedWorkingDirectory cwd(dir.Dir());
+    testing::TestApp t;
+    EXPECT_EQ(ExportPov37(t.app), ExportResult::NoObjects);
+    EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>{NoObjectsMessage});
+    EXPECT_EQ(t.platform.messages[0].title, Pov37Title);
+
+    AppendRecord(t.app, "SPH 1 0 0 0 0 0 0 1 1 1");
+    t.platform.AnswerPrompt("");
+    EXPECT_EQ(ExportPov37(t.app), ExportResult::Cancelled);
+    ASSERT_EQ(t.platform.shownPrompts.size(), 1u);
+    EXPECT_EQ(t.platform.shownPrompts[0].message, ExportPromptMessage);
+    EXPECT_EQ(t.platform.shownPrompts[0].title, "Export to POV-Ray 3.7");
+    EXPECT_EQ(t.platform.shownPrompts[0].defaultText, "VEXLOR.pov");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Dir()));
+
+    t.platform.AnswerPrompt("VEXLOR.pov");
+    POV37CMD(t.app);
+    EXPECT_EQ(testing::ReadFile("VEXLOR.pov")
+                  .rfind("// VEXLOR.pov: a POV-Ray 3.7 scene generated with VEXLOR 2.0b\r\n", 0),
+              0u);
 }
 
 }  // namespace
