@@ -45,11 +45,6 @@ TEST_F(Pov37Golden, TheCameraDialogsCamera) {
     EXPECT_TRUE(t.platform.messages.empty());
 }
 
-}  // namespace
-}  // namespace vexlor
-
-namespace vexlor {
-namespace {
 
 TEST(ExportPov37, AsksForTheNameWithItsTitleAndDefaultAndACancelWritesNothing) {
     testing::TempDir dir;
