@@ -98,7 +98,9 @@ std::string StepName(const App& app, const std::string& control) {
 }
 
 bool WritesAreNotEdits(const std::string& control) {
-    static const std::set<std::string> controls = {"SaveCMD", "SaveAsCMD", "POVCMD", "PolyrayCMD"};
+    static const std::set<std::string> controls = {
+        "SaveCMD", "SaveAsCMD", "POVCMD", "PolyrayCMD", "POV37CMD", "RenderPreviewCMD",
+    };
     return controls.count(control) > 0;
 }
 

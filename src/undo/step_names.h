@@ -12,7 +12,8 @@ struct App;
 std::string StepName(const App& app, const std::string& control);
 
 // Commands whose file writes are not edits of the model: the geometry file set is written by
-// Save and Save As, the scene files by the exports.
+// Save and Save As, the scene files (and the paths' ".pth" files) by the exports, a scene in a
+// folder of its own by the render preview.
 bool WritesAreNotEdits(const std::string& control);
 
 }  // namespace vexlor

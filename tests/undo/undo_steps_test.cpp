@@ -6,6 +6,7 @@
 #include "commands/run_command.h"
 #include "script/script_runner.h"
 #include "shell/status_texts.h"
+#include "support/fake_ray_trace.h"
 #include "undo/undo_commands.h"
 #include "undo/undo_test_support.h"
 #include "xform/xform_dialog.h"
@@ -38,6 +39,7 @@ TEST(UndoSteps, CommandsThatChangeNoRecordRecordNothingAndKeepTheRedoStep) {
         "PointONOFF\npress left 5000 5000\npress left 6000 5000\nDelPointsCMD",
         "answer copy\nSaveAsCMD\nSaveCMD",
         "answer out.pov\nPOVCMD\nanswer out.pi\nPolyrayCMD",
+        "answer out37.pov\nPOV37CMD",
         "file \nLoadPathCMD",
         "answer \nCircularCMD",
         "answer ring.dat\nanswer 0\nCircularCMD",
@@ -57,6 +59,19 @@ TEST(UndoSteps, CommandsThatChangeNoRecordRecordNothingAndKeepTheRedoStep) {
         EXPECT_EQ(s.app.undo.UndoDepth(), depth);
         EXPECT_EQ(RedoCaption(s.app), "Redo Plane X") << "a command that is no step keeps Redo";
     }
+}
+
+TEST(UndoSteps, TheRenderPreviewWritesItsSceneButIsNoStep) {
+    testing::TempDir dir;
+    testing::ScopedWorkingDirectory cwd(dir.Dir());
+    testing::TestApp t;
+    testing::FakeRayTrace tracer;
+    t.platform.rayTracing = &tracer;
+    AppendRecord(t.app, "SPH 1 0.0 0.0 0.0 0 0 0 1 1 1");
+    RunNamedCommand(t.app, "RenderPreviewCMD");
+    ASSERT_EQ(tracer.jobs.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(tracer.jobs[0].workingDirectory + "/preview.pov"));
+    EXPECT_EQ(t.app.undo.UndoDepth(), 0);
 }
 
 TEST(UndoSteps, ACommandThatRewritesAFileWithTheSameBytesIsNoStep) {
