@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <cmath>
 
-#include "program/app.h"
 #include "core/number_text.h"
 #include "files/data_files.h"
+#include "program/app.h"
 #include "support/test_app.h"
 #include "ui/image_surface.h"
 #include "ui/picture_widget.h"
@@ -111,12 +111,3 @@ BENCHMARK(RedrawAllPicture1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vexlor
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
