@@ -1,72 +1,133 @@
 #include "core/number_text.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
-#include <string_view>
 
 namespace vexlor {
 namespace {
 
-// Decimal digits (no trailing zeros) and exponent of v rounded to `digits` significant digits:
-// v = 0.d1d2d3... x 10^(exponent + 1).
+// Every text is built in a small buffer on the stack and appended once: a writer of a million
+// numbers must not make a million strings.
+constexpr size_t TextRoom = 64;
+
+char* Copy(char* p, std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
+// The decimal digits of |v| rounded to `significant` digits, trailing zeros dropped, and the
+// exponent: |v| = d1.d2d3... x 10^exponent.
 struct Decimal {
-    bool negative = false;
-    std::string digits;
+    char digits[24];
+    int count = 0;
     int exponent = 0;
 };
 
-Decimal Decompose(double v, int digits) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                             digits - 1);
-    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+int ReadExponent(const char* p, const char* end) {
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int e = 0;
+    std::from_chars(p, end, e);
+    return negative ? -e : e;
+}
+
+// v finite and non-zero; significant from 1 to 17.
+Decimal Decompose(double v, int significant) {
+    char text[TextRoom];
+    const auto res = std::to_chars(text, text + sizeof text, std::fabs(v),
+                                   std::chars_format::scientific, significant - 1);
+    const char* e = static_cast<const char*>(std::memchr(text, 'e', res.ptr - text));
     Decimal d;
-    d.negative = v < 0;
-    size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c != '.') d.digits.push_back(c);
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
-                    d.exponent);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    for (const char* p = text; p < e; ++p)
+        if (*p != '.') d.digits[d.count++] = *p;
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    d.exponent = ReadExponent(e + 1, res.ptr);
     return d;
 }
 
-std::string GeneralText(double v, int significant) {
-    if (v == 0 || std::isnan(v)) return "0";
-    if (std::isinf(v)) return v < 0 ? "-1.#INF" : "1.#INF";
-    Decimal d = Decompose(v, significant);
-    std::string out = d.negative ? "-" : "";
-    const int count = static_cast<int>(d.digits.size());
-    // Exponent form below 0.001 and where the integer part needs more digits than are kept.
-    if (d.exponent < -3 || d.exponent >= significant) {
-        out += d.digits[0];
-        if (count > 1) out += "." + d.digits.substr(1);
-        out += d.exponent < 0 ? "E-" : "E+";
-        std::string exp = std::to_string(std::abs(d.exponent));
-        if (exp.size() < 2) exp.insert(0, "0");
-        return out + exp;
-    }
-    if (d.exponent < 0)
-        return out + "." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
-    const int integerDigits = d.exponent + 1;
-    if (count <= integerDigits)
-        return out + d.digits + std::string(static_cast<size_t>(integerDigits - count), '0');
-    return out + d.digits.substr(0, static_cast<size_t>(integerDigits)) + "." +
-           d.digits.substr(static_cast<size_t>(integerDigits));
+char* ExponentDigits(char* p, int exponent) {
+    const int a = std::abs(exponent);
+    if (a < 10) *p++ = '0';
+    return std::to_chars(p, p + 8, a).ptr;
 }
 
-std::string AsItem(double v, const std::string& text) { return (v < 0 ? "" : " ") + text + " "; }
+char* GeneralText(char* p, double v, int significant) {
+    if (v == 0 || std::isnan(v)) return Copy(p, "0");
+    if (std::isinf(v)) return Copy(p, v < 0 ? "-1.#INF" : "1.#INF");
+    const Decimal d = Decompose(v, significant);
+    const std::string_view digits(d.digits, static_cast<size_t>(d.count));
+    if (v < 0) *p++ = '-';
+    // Exponent form below 0.001 and where the integer part needs more digits than are kept.
+    if (d.exponent < -3 || d.exponent >= significant) {
+        *p++ = digits[0];
+        if (d.count > 1) {
+            *p++ = '.';
+            p = Copy(p, digits.substr(1));
+        }
+        *p++ = 'E';
+        *p++ = d.exponent < 0 ? '-' : '+';
+        return ExponentDigits(p, d.exponent);
+    }
+    if (d.exponent < 0) {
+        *p++ = '.';
+        for (int i = 0; i < -d.exponent - 1; ++i) *p++ = '0';
+        return Copy(p, digits);
+    }
+    const int integerDigits = d.exponent + 1;
+    if (d.count <= integerDigits) {
+        p = Copy(p, digits);
+        for (int i = d.count; i < integerDigits; ++i) *p++ = '0';
+        return p;
+    }
+    p = Copy(p, digits.substr(0, static_cast<size_t>(integerDigits)));
+    *p++ = '.';
+    return Copy(p, digits.substr(static_cast<size_t>(integerDigits)));
+}
+
+void AppendGeneral(std::string& out, double v, int significant) {
+    char text[TextRoom];
+    out.append(text, GeneralText(text, v, significant));
+}
+
+void AppendItem(std::string& out, double v, int significant) {
+    char text[TextRoom];
+    char* p = text;
+    if (!(v < 0)) *p++ = ' ';
+    p = GeneralText(p, v, significant);
+    *p++ = ' ';
+    out.append(text, p);
+}
+
+template <typename Append>
+std::string Text(Append append) {
+    std::string s;
+    append(s);
+    return s;
+}
 
 }  // namespace
 
-std::string NumberText(float v) { return GeneralText(static_cast<double>(v), 7); }
-std::string NumberText(double v) { return GeneralText(v, 15); }
+void AppendNumberText(std::string& out, float v) { AppendGeneral(out, double{v}, 7); }
+void AppendNumberText(std::string& out, double v) { AppendGeneral(out, v, 15); }
+void AppendPrintNumber(std::string& out, float v) { AppendItem(out, double{v}, 7); }
+void AppendPrintNumber(std::string& out, double v) { AppendItem(out, v, 15); }
+
+std::string NumberText(float v) {
+    return Text([v](std::string& s) { AppendNumberText(s, v); });
+}
+std::string NumberText(double v) {
+    return Text([v](std::string& s) { AppendNumberText(s, v); });
+}
 std::string NumberText(int v) { return std::to_string(v); }
 
-std::string PrintNumber(float v) { return AsItem(v, NumberText(v)); }
-std::string PrintNumber(double v) { return AsItem(v, NumberText(v)); }
+std::string PrintNumber(float v) {
+    return Text([v](std::string& s) { AppendPrintNumber(s, v); });
+}
+std::string PrintNumber(double v) {
+    return Text([v](std::string& s) { AppendPrintNumber(s, v); });
+}
 
 std::string ZoneLayout(const std::vector<std::string>& items) {
     std::string line;
@@ -85,72 +146,123 @@ std::string ZoneLayout(const Vec3& p) {
 }
 
 std::string BlankSeparated(const Vec3& p) {
-    return PrintNumber(p.x) + " " + PrintNumber(p.y) + " " + PrintNumber(p.z);
+    std::string line;
+    AppendPrintNumber(line, p.x);
+    line += ' ';
+    AppendPrintNumber(line, p.y);
+    line += ' ';
+    AppendPrintNumber(line, p.z);
+    return line;
+}
+
+void AppendExpText(std::string& out, float value) {
+    const double v = double{value};
+    if (v == 0 || !std::isfinite(v)) {
+        out += "0.000E00";
+        return;
+    }
+    char text[TextRoom];
+    const auto res = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 3);
+    char* e = static_cast<char*>(std::memchr(text, 'e', res.ptr - text));
+    const int exponent = ReadExponent(e + 1, res.ptr);
+    char* p = e;
+    *p++ = 'E';
+    if (exponent < 0) *p++ = '-';
+    out.append(text, ExponentDigits(p, exponent));
+}
+
+std::string ExpText(float v) {
+    return Text([v](std::string& s) { AppendExpText(s, v); });
+}
+
+void AppendCoordText(std::string& out, double value) {
+    const float single = static_cast<float>(value);
+    if (single == 0 || !std::isfinite(single)) {
+        out += "0.0";
+        return;
+    }
+    const Decimal d = Decompose(double{single}, 7);
+    // The seven-digit decimal laid out as integer digits and six decimals, then rounded half up
+    // on the text itself, so no binary value is rounded twice. A single has at most 39 integer
+    // digits and 45 leading zeros after the point.
+    constexpr int Decimals = 6;
+    const int integerDigits = d.exponent >= 0 ? d.exponent + 1 : 1;
+    const int length = integerDigits + Decimals;
+    // all[0] takes a carry out of the integer digits.
+    char all[TextRoom + 8];
+    all[0] = '0';
+    char* digits = all + 1;
+    std::memset(digits, '0', static_cast<size_t>(length));
+    // Digit i of the decimal lands at position first + i.
+    const int first = integerDigits - 1 - d.exponent;
+    bool up = false;
+    for (int i = 0; i < d.count; ++i) {
+        const int at = first + i;
+        if (at < length)
+            digits[at] = d.digits[i];
+        else if (at == length)
+            up = d.digits[i] >= '5';
+    }
+    if (up) {
+        int i = length;
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0)
+            all[0] = '1';
+        else
+            ++digits[i - 1];
+    }
+    const bool carried = all[0] == '1';
+    const char* integer = carried ? all : digits;
+    const int integerLength = integerDigits + (carried ? 1 : 0);
+    int fractionLength = Decimals;
+    const char* fraction = digits + integerDigits;
+    while (fractionLength > 0 && fraction[fractionLength - 1] == '0') --fractionLength;
+    const bool zero = integerLength == 1 && integer[0] == '0' && fractionLength == 0;
+    char text[TextRoom + 16];
+    char* p = text;
+    if (single < 0 && !zero) *p++ = '-';
+    p = Copy(p, std::string_view(integer, static_cast<size_t>(integerLength)));
+    *p++ = '.';
+    p = fractionLength > 0
+            ? Copy(p, std::string_view(fraction, static_cast<size_t>(fractionLength)))
+            : Copy(p, "0");
+    out.append(text, p);
+}
+
+std::string CoordText(double v) {
+    return Text([v](std::string& s) { AppendCoordText(s, v); });
 }
 
 namespace {
 
 // v as one digit, a point and three rounded decimals ("1.235"), and its decimal exponent.
 std::pair<std::string, int> ThreeDecimalScientific(double v) {
-    char buf[64];
+    char buf[TextRoom];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
-    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
-    size_t e = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
-                    exponent);
-    return {std::string(text.substr(0, e)), exponent};
+    const char* e = static_cast<const char*>(std::memchr(buf, 'e', res.ptr - buf));
+    return {std::string(static_cast<const char*>(buf), e), ReadExponent(e + 1, res.ptr)};
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a number that from_chars finds out of range is below the smallest double: its decimal
+// magnitude, the position of the first non-zero digit plus the exponent, is negative.
+bool Underflows(std::string_view mantissa, bool negativeExponent, std::string_view exponent) {
+    int magnitude = 0;
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t firstNonZero = mantissa.find_first_not_of("0.");
+    if (firstNonZero == std::string_view::npos) return true;
+    if (firstNonZero < point)
+        magnitude = static_cast<int>(point - firstNonZero) - 1;
+    else
+        magnitude = -static_cast<int>(firstNonZero - point);
+    // Exponents beyond a million are all the same here.
+    long long e = 0;
+    for (char c : exponent) e = std::min(e * 10 + (c - '0'), 1000000LL);
+    return magnitude + (negativeExponent ? -e : e) < 0;
 }
 
 }  // namespace
-
-std::string ExpText(float value) {
-    const double v = static_cast<double>(value);
-    if (v == 0 || !std::isfinite(v)) return "0.000E00";
-    const auto [mantissa, exponent] = ThreeDecimalScientific(v);
-    std::string exp = std::to_string(std::abs(exponent));
-    if (exp.size() < 2) exp.insert(0, "0");
-    return mantissa + "E" + (exponent < 0 ? "-" : "") + exp;
-}
-
-std::string CoordText(double value) {
-    const float single = static_cast<float>(value);
-    if (single == 0 || !std::isfinite(single)) return "0.0";
-    Decimal d = Decompose(static_cast<double>(single), 7);
-    // The seven-digit decimal as integer digits and fraction digits, then rounded half up to six
-    // decimals on the text itself, so no binary value is rounded twice.
-    std::string integer = "0";
-    std::string fraction;
-    if (d.exponent >= 0) {
-        const size_t integerDigits = static_cast<size_t>(d.exponent) + 1;
-        std::string digits = d.digits;
-        if (digits.size() < integerDigits) digits.append(integerDigits - digits.size(), '0');
-        integer = digits.substr(0, integerDigits);
-        fraction = digits.substr(integerDigits);
-    } else {
-        fraction = std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
-    }
-    constexpr size_t Decimals = 6;
-    if (fraction.size() > Decimals) {
-        const bool up = fraction[Decimals] >= '5';
-        fraction.resize(Decimals);
-        if (up) {
-            std::string all = integer + fraction;
-            size_t i = all.size();
-            while (i > 0 && all[i - 1] == '9') all[--i] = '0';
-            if (i == 0)
-                all.insert(0, "1");
-            else
-                ++all[i - 1];
-            integer = all.substr(0, all.size() - Decimals);
-            fraction = all.substr(all.size() - Decimals);
-        }
-    }
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    const bool zero = integer == "0" && fraction.empty();
-    if (fraction.empty()) fraction = "0";
-    return (d.negative && !zero ? "-" : "") + integer + "." + fraction;
-}
 
 std::string TorusCoeff(double v) {
     if (v == 0 || !std::isfinite(v)) return "0.000E0";
@@ -158,51 +270,50 @@ std::string TorusCoeff(double v) {
     return mantissa + "E" + std::to_string(exponent);
 }
 
-double NumberValue(const std::string& text) {
+double NumberValue(std::string_view text) {
     size_t i = 0;
     const size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
-    std::string number;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') number.push_back('-');
-        ++i;
-    }
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const size_t start = i;
     size_t mantissaDigits = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        number.push_back(text[i++]);
-        ++mantissaDigits;
-    }
-    if (i < n && text[i] == '.') {
-        number.push_back(text[i++]);
-        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
-            number.push_back(text[i++]);
-            ++mantissaDigits;
-        }
-    }
+    for (; i < n && IsDigit(text[i]); ++i) ++mantissaDigits;
+    if (i < n && text[i] == '.')
+        for (++i; i < n && IsDigit(text[i]); ++i) ++mantissaDigits;
     if (mantissaDigits == 0) return 0;
+    const std::string_view mantissa = text.substr(start, i - start);
+    std::string_view exponent;
+    bool negativeExponent = false;
+    bool letterD = false;
     if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
         size_t j = i + 1;
-        std::string exp = "e";
-        if (j < n && (text[j] == '+' || text[j] == '-')) exp.push_back(text[j++]);
-        size_t expDigits = 0;
-        while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) {
-            exp.push_back(text[j++]);
-            ++expDigits;
+        if (j < n && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
+        const size_t digits = j;
+        while (j < n && IsDigit(text[j])) ++j;
+        if (j > digits) {
+            exponent = text.substr(digits, j - digits);
+            letterD = text[i] == 'D' || text[i] == 'd';
+            i = j;
+        } else {
+            negativeExponent = false;
         }
-        if (expDigits > 0) number += exp;
     }
-    const char* first = number.data();
-    if (*first == '-') ++first;
+    // The number is parsed where it lies; only the rare D exponent is copied to become an E.
+    std::string_view number = text.substr(start, i - start);
+    std::string withE;
+    if (letterD) {
+        withE.assign(number);
+        withE[mantissa.size()] = 'e';
+        number = withE;
+    }
     double value = 0;
-    auto res = std::from_chars(first, number.data() + number.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value untouched: tell an overflow from an underflow by the
-        // exponent.
-        size_t e = number.find('e');
-        bool tiny = e != std::string::npos && number.find('-', e) != std::string::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
-    return number[0] == '-' ? -value : value;
+    const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (res.ec == std::errc::result_out_of_range)
+        value = Underflows(mantissa, negativeExponent, exponent)
+                    ? 0.0
+                    : std::numeric_limits<double>::infinity();
+    return negative ? -value : value;
 }
 
 int16_t RoundToInt16(double v) {
