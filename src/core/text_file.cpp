@@ -55,13 +55,25 @@ std::optional<std::string> ReadWholeFile(const std::string& path, FileStamp* sta
     // One read of the size the file has; a file that grows meanwhile is read to its end.
     std::string content(static_cast<size_t>(st.st_size), '\0');
     size_t filled = 0;
-    for (;;) {
-        if (filled == content.size()) content.resize(content.size() + 65536);
-        const ssize_t got = ::read(file.fd, content.data() + filled, content.size() - filled);
-        if (got < 0 && errno == EINTR) continue;
+    const auto readInto = [&](char* into, size_t room) {
+        ssize_t got = 0;
+        do got = ::read(file.fd, into, room);
+        while (got < 0 && errno == EINTR);
+        return got;
+    };
+    while (filled < content.size()) {
+        const ssize_t got = readInto(content.data() + filled, content.size() - filled);
         if (got < 0) return std::nullopt;
         if (got == 0) break;
         filled += static_cast<size_t>(got);
+    }
+    if (filled == content.size()) {
+        char more[4096];
+        for (ssize_t got; (got = readInto(more, sizeof more)) != 0;) {
+            if (got < 0) return std::nullopt;
+            content.append(more, static_cast<size_t>(got));
+            filled = content.size();
+        }
     }
     content.resize(filled);
     if (stamp) *stamp = StampFrom(st);

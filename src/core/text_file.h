@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,12 +51,26 @@ class ItemReader {
     size_t pos_ = 0;
 };
 
-// Collects lines ending in CR LF; Save puts them on disk in one piece.
+// Collects lines ending in CR LF in one buffer; Save puts them on disk in one piece.
 class LineWriter {
   public:
-    void WriteLine(const std::string& text) { content_ += text + "\r\n"; }
-    void WriteQuoted(const std::string& text) { WriteLine("\"" + text + "\""); }
+    void WriteLine(std::string_view text) {
+        content_ += text;
+        EndLine();
+    }
+    void WriteQuoted(std::string_view text) {
+        content_ += '"';
+        content_ += text;
+        content_ += '"';
+        EndLine();
+    }
+    // For writers that append the pieces of a line straight into the buffer (numbers through
+    // the Append forms of the number texts), then end it.
+    std::string& Buffer() { return content_; }
+    void EndLine() { content_ += "\r\n"; }
     const std::string& Content() const { return content_; }
+    // The whole text, leaving the writer empty.
+    std::string TakeContent() { return std::move(content_); }
     bool Save(const std::string& path) const { return WriteFileAtomically(path, content_); }
 
   private:

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <set>
 
-#include "program/app.h"
 #include "core/records.h"
 #include "curves/save_path.h"
 #include "export/polyray_writer.h"
 #include "export/pov_writer.h"
+#include "program/app.h"
 
 namespace vexlor {
 
@@ -122,7 +122,7 @@ std::string SceneText(SceneFormat format, const ObjectList& objects, const std::
     else
         WriteViewpointBlock(out, settings.Viewpoint);
     WriteRecords(out, row, objects);
-    return out.lines.Content();
+    return out.lines.TakeContent();
 }
 
 ExportResult ExportScene(App& app, SceneFormat format) {

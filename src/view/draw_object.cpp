@@ -3,8 +3,9 @@
 #include <cmath>
 #include <map>
 
-#include "program/app.h"
 #include "core/number_text.h"
+#include "files/data_file_cache.h"
+#include "program/app.h"
 
 namespace vexlor {
 
@@ -61,18 +62,19 @@ const std::map<std::string, DrawRoutine>& DrawRoutines() {
                                        Vec3{FieldValue(f, 6), FieldValue(f, 7), 0}};
              return DrawPolygon(p, corners, t), Drawn;
          }},
-        // The data files are read at every drawing; one that cannot be read skips the object.
+        // The data files are read through the shared cache, which reads a file again whenever
+        // it has changed; one that cannot be read skips the object.
         {"SWP",
          [](const Pen& p, const Fields& f, const Transform& t) {
              if (Field(f, 2).empty()) return Drawn;
-             auto triangles = ReadTriangleFile(Field(f, 2));
+             auto triangles = SharedDataFiles().Triangles(Field(f, 2));
              if (!triangles) return DrawOutcome::MissingFile;
              return DrawTriangleMesh(p, *triangles, t), Drawn;
          }},
         {"PTH",
          [](const Pen& p, const Fields& f, const Transform& t) {
              if (Field(f, 2).empty()) return Drawn;
-             auto points = ReadPointFile(Field(f, 2));
+             auto points = SharedDataFiles().Points(Field(f, 2));
              if (!points) return DrawOutcome::MissingFile;
              return DrawPathFile(p, *points, t), Drawn;
          }},
