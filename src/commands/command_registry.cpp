@@ -2,15 +2,17 @@
 
 #include <map>
 
-#include "program/app.h"
 #include "create/csg.h"
 #include "create/primitives.h"
+#include "curves/bspline_commands.h"
+#include "curves/path_commands.h"
 #include "curves/save_path.h"
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
 #include "export/export_driver.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
+#include "program/app.h"
 #include "shell/list_commands.h"
 #include "shell/print.h"
 #include "shell/session.h"
@@ -102,8 +104,16 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"TextureCancelCMD", TextureCancelCMD},
         {"ColorOK", ColorOK},
         {"ColorCancel", ColorCancel},
-        // Paths
+        // Paths and B-splines
+        {"LoadPathCMD", LoadPathCMD},
         {"SavePathCMD", SavePathCMD},
+        {"FreehandCMD", FreehandCMD},
+        {"LinearCMD", LinearCMD},
+        {"CircularCMD", CircularCMD},
+        {"ParabolicCMD", ParabolicCMD},
+        {"HelixCMD", HelixCMD},
+        {"BSplineCMD", BSplineCMD},
+        {"BSplineDataFileCMD", BSplineDataFileCMD},
         // Primitives
         {"PlaneXCMD", PlaneXCMD},
         {"PlaneYCMD", PlaneYCMD},
@@ -129,8 +139,8 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"Command4", Command4},
         {"Command5", Command5},
         {"RBDel", RBDel},
-        // Meshes from files, sweeps and extrusions, Bezier patches, polygons and path
-        // generators: their menu items and buttons are in place and say they are not built.
+        // Meshes from files, sweeps and extrusions, Bezier patches, polygons and curve
+        // operations: their menu items and buttons are in place and say they are not built.
         {"RawCMD", NotAvailableYet},
         {"SweepPointsCMD", NotAvailableYet},
         {"SweepDataFileCMD", NotAvailableYet},
@@ -150,18 +160,10 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"PolyBSplineCMD", NotAvailableYet},
         {"PolyPathDataCMD", NotAvailableYet},
         {"PolyPerforatedCMD", NotAvailableYet},
-        {"LoadPathCMD", NotAvailableYet},
-        {"FreehandCMD", NotAvailableYet},
-        {"LinearCMD", NotAvailableYet},
-        {"CircularCMD", NotAvailableYet},
-        {"ParabolicCMD", NotAvailableYet},
-        {"HelixCMD", NotAvailableYet},
-        {"BSplineCMD", NotAvailableYet},
         {"MergeOutInCurveCMD", NotAvailableYet},
         {"Join2CurveOpenCMD", NotAvailableYet},
         {"Join2CurveClosedCMD", NotAvailableYet},
         {"FlipDataCMD", NotAvailableYet},
-        {"BSplineDataFileCMD", NotAvailableYet},
     };
     return commands;
 }
