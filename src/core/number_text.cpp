@@ -270,19 +270,19 @@ std::string TorusCoeff(double v) {
     return mantissa + "E" + std::to_string(exponent);
 }
 
-double NumberValue(std::string_view text) {
+namespace {
+
+// The rare forms: a D exponent, and values beyond the range of a double. Parses the number at
+// the start of text (its sign already taken) by the full rule; length is what it took.
+double SlowNumberValue(std::string_view text, bool negative, size_t& length) {
     size_t i = 0;
     const size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    const size_t start = i;
     size_t mantissaDigits = 0;
     for (; i < n && IsDigit(text[i]); ++i) ++mantissaDigits;
     if (i < n && text[i] == '.')
         for (++i; i < n && IsDigit(text[i]); ++i) ++mantissaDigits;
     if (mantissaDigits == 0) return 0;
-    const std::string_view mantissa = text.substr(start, i - start);
+    const std::string_view mantissa = text.substr(0, i);
     std::string_view exponent;
     bool negativeExponent = false;
     bool letterD = false;
@@ -299,8 +299,8 @@ double NumberValue(std::string_view text) {
             negativeExponent = false;
         }
     }
-    // The number is parsed where it lies; only the rare D exponent is copied to become an E.
-    std::string_view number = text.substr(start, i - start);
+    length = i;
+    std::string_view number = text.substr(0, i);
     std::string withE;
     if (letterD) {
         withE.assign(number);
@@ -314,6 +314,40 @@ double NumberValue(std::string_view text) {
                     ? 0.0
                     : std::numeric_limits<double>::infinity();
     return negative ? -value : value;
+}
+
+}  // namespace
+
+const char* ParseNumber(const char* p, const char* end, double& value) {
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    value = 0;
+    // A number starts with a digit or a point: from_chars would also take "inf" and "nan".
+    if (p == end || !(IsDigit(*p) || *p == '.')) return p;
+    // from_chars reads the same digits, point and E exponent as the rule, where they lie.
+    const auto res = std::from_chars(p, end, value);
+    if (res.ec == std::errc::invalid_argument) {
+        value = 0;
+        return p;
+    }
+    const bool letterD = res.ptr < end && (*res.ptr == 'D' || *res.ptr == 'd');
+    if (res.ec == std::errc::result_out_of_range || letterD) {
+        size_t length = 0;
+        value =
+            SlowNumberValue(std::string_view(p, static_cast<size_t>(end - p)), negative, length);
+        return p + length;
+    }
+    if (negative) value = -value;
+    return res.ptr;
+}
+
+double NumberValue(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && *p == ' ') ++p;
+    double value = 0;
+    ParseNumber(p, end, value);
+    return value;
 }
 
 int16_t RoundToInt16(double v) {

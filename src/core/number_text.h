@@ -53,6 +53,9 @@ std::string TorusCoeff(double v);
 // Accepts a sign, digits, a point and digits, and an exponent letter E or D. A value beyond the
 // range of a double is infinite, one below it 0.
 double NumberValue(std::string_view text);
+// NumberValue of the text from p on, with no blanks skipped; returns where the number's text
+// ends (p itself when there is none). For readers that parse a file's text where it lies.
+const char* ParseNumber(const char* p, const char* end, double& value);
 
 // Nearest 16-bit integer, halves to the even neighbour; out-of-range values are clamped.
 int16_t RoundToInt16(double v);

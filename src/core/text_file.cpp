@@ -178,10 +178,10 @@ bool ItemReader::NextNumber(double& value) {
         value = 0;
         return false;
     }
-    const size_t start = p;
+    // Parsed where it lies in the file's text; the number ends at a blank, comma or line end,
+    // so what follows its longest leading number is passed over.
+    p = static_cast<size_t>(ParseNumber(data + p, data + n, value) - data);
     while (p < n && !IsBlank(data[p]) && data[p] != ',' && !IsLineEnd(data[p])) ++p;
-    // Parsed where it lies in the file's text.
-    value = NumberValue(std::string_view(data + start, p - start));
     if (p < n && data[p] == ',') ++p;
     pos_ = p;
     return true;
