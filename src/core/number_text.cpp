@@ -25,12 +25,19 @@ struct Decimal {
     int exponent = 0;
 };
 
+// The exponent after the "e" of a scientific text: a sign and two or three digits.
 int ReadExponent(const char* p, const char* end) {
     const bool negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
     int e = 0;
-    std::from_chars(p, end, e);
+    for (; p < end; ++p) e = e * 10 + (*p - '0');
     return negative ? -e : e;
+}
+
+// Where the "e" of a scientific text with `decimals` digits after the point lies: one digit,
+// then the point and the decimals when there are any.
+const char* ExponentLetter(const char* text, int decimals) {
+    return text + (*text == '-' ? 1 : 0) + (decimals > 0 ? decimals + 2 : 1);
 }
 
 // v finite and non-zero; significant from 1 to 17.
@@ -38,7 +45,7 @@ Decimal Decompose(double v, int significant) {
     char text[TextRoom];
     const auto res = std::to_chars(text, text + sizeof text, std::fabs(v),
                                    std::chars_format::scientific, significant - 1);
-    const char* e = static_cast<const char*>(std::memchr(text, 'e', res.ptr - text));
+    const char* e = ExponentLetter(text, significant - 1);
     Decimal d;
     for (const char* p = text; p < e; ++p)
         if (*p != '.') d.digits[d.count++] = *p;
@@ -163,7 +170,7 @@ void AppendExpText(std::string& out, float value) {
     }
     char text[TextRoom];
     const auto res = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 3);
-    char* e = static_cast<char*>(std::memchr(text, 'e', res.ptr - text));
+    char* e = text + (ExponentLetter(text, 3) - text);
     const int exponent = ReadExponent(e + 1, res.ptr);
     char* p = e;
     *p++ = 'E';
@@ -239,7 +246,7 @@ namespace {
 std::pair<std::string, int> ThreeDecimalScientific(double v) {
     char buf[TextRoom];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
-    const char* e = static_cast<const char*>(std::memchr(buf, 'e', res.ptr - buf));
+    const char* e = ExponentLetter(buf, 3);
     return {std::string(static_cast<const char*>(buf), e), ReadExponent(e + 1, res.ptr)};
 }
 

@@ -174,6 +174,19 @@ bool BaselinePng(const std::string& triangles, const std::string& out, int size)
     return image.save(QString::fromStdString(out), "PNG");
 }
 
+int BaselineImage(const std::vector<std::string>& triangleFiles, int size) {
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 0));
+    for (const std::string& file : triangleFiles) {
+        const std::vector<QLineF> lines = Segments(ReadTriangles(file), size / 10000.0);
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    }
+    painter.end();
+    return image.pixel(size / 2, size / 2) == qRgb(255, 255, 255) ? 0 : 1;
+}
+
 bool BaselineSvg(const std::string& triangles, const std::string& out) {
     const std::vector<QLineF> lines = Segments(ReadTriangles(triangles), 1);
     std::string svg;

@@ -4,6 +4,7 @@
 // without antialiasing drawing the same segments. No VEXLOR code is used here.
 
 #include <string>
+#include <vector>
 
 namespace vexlor::bench {
 
@@ -16,5 +17,7 @@ double BaselineOpen(const std::string& triangles);
 // on a white square of size pixels and saved as PNG; or written as SVG <line> elements.
 bool BaselinePng(const std::string& triangles, const std::string& out, int size);
 bool BaselineSvg(const std::string& triangles, const std::string& out);
+// The segments of several triangle files drawn on one image, kept in memory: a window's picture.
+int BaselineImage(const std::vector<std::string>& triangleFiles, int size);
 
 }  // namespace vexlor::bench

@@ -70,10 +70,59 @@ BenchScene FourMeshScene(const std::string& dir) {
     return {dir + "/four.cad", dir + "/four-0.tri"};
 }
 
-bool WriteBenchScenes(const std::string& dir) {
+BenchScene RedrawScene(const std::string& dir) {
+    return {dir + "/redraw.cad", dir + "/redraw.tri"};
+}
+
+std::vector<std::string> RedrawRecords(const std::string& dir) {
+    std::vector<std::string> records = {"SWP " + dir + "/redraw.tri 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1",
+                                        "BEZ " + dir + "/redraw.bez 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1"};
+    const char* kinds[] = {"SPH .2 0.0 0.0 0.0",   "TOR .3 .1 10 20 30", "CYL .2 .5 0.0 45 0.0",
+                           "CON .2 .4 0.0 0.0 30", "BOX 15 15 15",       "ELI .1 .2 .3 5 5 5",
+                           "PLN y 0.0 0.0 0.0"};
+    for (int i = 0; records.size() < 100; ++i)
+        records.push_back(std::string(kinds[i % 7]) + " " +
+                          NumberText(0.01f * static_cast<float>(i)) + " .1 .2 1 1 1");
+    return records;
+}
+
+namespace {
+
+// A swept surface of 100 by 100 quads, two triangles each, as a sweep writes it, and 16 patches.
+bool WriteRedrawScene(const std::string& dir) {
+    std::vector<Triangle> mesh;
+    auto at = [](int i, int j) {
+        const float a = static_cast<float>(i) * 0.0628f, y = static_cast<float>(j) * 0.01f - 0.5f;
+        const float r = 0.5f + 0.2f * y;
+        return Vec3{r * std::cos(a), y, r * std::sin(a)};
+    };
+    for (int i = 0; i < 100; ++i)
+        for (int j = 0; j < 100; ++j) {
+            mesh.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+            mesh.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+        }
+    std::string patches;
+    for (int p = 0; p < 16; ++p)
+        for (int k = 0; k < 16; ++k)
+            patches += BlankSeparated(Vec3{static_cast<float>(p % 4 + (k % 4) / 3.0f) * 0.2f,
+                                           0.1f * static_cast<float>(k % 3),
+                                           static_cast<float>(p / 4 + (k / 4) / 3.0f) * 0.2f}) +
+                       "\r\n";
+    return WriteFileAtomically(dir + "/redraw.bez", patches) &&
+           WriteFileAtomically(dir + "/redraw.tri", TriangleFileText(mesh, TriangleNumbers::Exp)) &&
+           WriteSet(dir + "/redraw.cad", RedrawRecords(dir));
+}
+
+}  // namespace
+
+bool WriteBenchScenes(const std::string& dir, bool* wrote) {
     std::filesystem::create_directories(dir);
     bool ok = true;
-    if (const BenchScene s = MillionTriangleScene(dir); !Exists(s))
+    const bool complete = Exists(MillionTriangleScene(dir)) && Exists(SmallTriangleScene(dir)) &&
+                          Exists(FourMeshScene(dir)) && Exists(RedrawScene(dir));
+    if (wrote) *wrote = !complete;
+    if (const BenchScene s = RedrawScene(dir); !Exists(s)) ok = WriteRedrawScene(dir);
+    if (const BenchScene s = MillionTriangleScene(dir); ok && !Exists(s))
         ok = WriteMesh(s.meshFile, Band(1000, 500, 0)) && WriteSet(s.cad, {RawRecord(s.meshFile)});
 
     if (const BenchScene s = SmallTriangleScene(dir); ok && !Exists(s)) {

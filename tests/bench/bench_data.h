@@ -4,6 +4,7 @@
 // names: the build tree or the temporary directory, never the source tree.
 
 #include <string>
+#include <vector>
 
 namespace vexlor::bench {
 
@@ -18,9 +19,14 @@ BenchScene MillionTriangleScene(const std::string& dir);
 BenchScene SmallTriangleScene(const std::string& dir);
 // 100 records: four RAW records with 250,000 triangles each, then 96 primitives.
 BenchScene FourMeshScene(const std::string& dir);
+// The scene of the RedrawAll benchmark: 100 records, among them a sweep of 20,000 triangles and
+// a Bezier set of 16 patches.
+BenchScene RedrawScene(const std::string& dir);
+std::vector<std::string> RedrawRecords(const std::string& dir);
 
-// Writes every scene that is missing; true when all of them are in place.
-bool WriteBenchScenes(const std::string& dir);
+// Writes every scene that is missing; true when all of them are in place. `wrote` tells whether
+// any file was new.
+bool WriteBenchScenes(const std::string& dir, bool* wrote = nullptr);
 
 // The folder of the generated scenes: $VEXLOR_BENCH_DATA, else "bench-data" in the working
 // directory (make bench runs in the build tree).
