@@ -1,7 +1,9 @@
 #include "core/number_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -40,13 +42,73 @@ const char* ExponentLetter(const char* text, int decimals) {
     return text + (*text == '-' ? 1 : 0) + (decimals > 0 ? decimals + 2 : 1);
 }
 
+__extension__ typedef unsigned __int128 Wide;
+
+Wide PowerOfTen(int n) {
+    Wide p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// The decimal of a single exactly, without a text between: |f| = m 2^e with a 24-bit m is
+// scaled by a power of ten in 128-bit integers and rounded half to even, as to_chars rounds.
+// False for the few values beyond the range this covers (below 1e-31 or subnormal); they go
+// through to_chars.
+bool DecomposeSingle(float f, int significant, Decimal& d) {
+    const auto bits = std::bit_cast<uint32_t>(f);
+    const int biased = static_cast<int>((bits >> 23) & 0xff);
+    if (biased == 0 || biased == 0xff) return false;
+    const Wide m = (bits & 0x7fffff) | 0x800000;
+    const int e = biased - 150;
+    const Wide low = PowerOfTen(significant - 1), high = low * 10;
+    int n = static_cast<int>(std::floor(std::log10(std::fabs(double{f}))));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // q = |f| 10^p with p chosen so that q has `significant` integer digits.
+        const int p = significant - 1 - n;
+        if (p > 31 || p < -38 || -e >= 100) return false;
+        Wide num = p >= 0 ? m * PowerOfTen(p) : m;
+        Wide den = p >= 0 ? 1 : PowerOfTen(-p);
+        if (e >= 0)
+            num <<= e;
+        else
+            den <<= -e;
+        Wide q = num / den;
+        const Wide r = num % den;
+        if (q >= high) {
+            ++n;
+            continue;
+        }
+        if (q < low) {
+            --n;
+            continue;
+        }
+        if (r > den - r || (r == den - r && (q & 1) != 0)) ++q;
+        d.exponent = n;
+        if (q == high) {
+            q = low;
+            ++d.exponent;
+        }
+        d.count = significant;
+        for (int i = significant - 1; i >= 0; --i) {
+            d.digits[i] = static_cast<char>('0' + static_cast<int>(q % 10));
+            q /= 10;
+        }
+        while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+        return true;
+    }
+    return false;
+}
+
 // v finite and non-zero; significant from 1 to 17.
 Decimal Decompose(double v, int significant) {
+    Decimal d;
+    const auto single = static_cast<float>(v);
+    if (significant <= 9 && double{single} == v && DecomposeSingle(single, significant, d))
+        return d;
     char text[TextRoom];
     const auto res = std::to_chars(text, text + sizeof text, std::fabs(v),
                                    std::chars_format::scientific, significant - 1);
     const char* e = ExponentLetter(text, significant - 1);
-    Decimal d;
     for (const char* p = text; p < e; ++p)
         if (*p != '.') d.digits[d.count++] = *p;
     while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
@@ -168,14 +230,17 @@ void AppendExpText(std::string& out, float value) {
         out += "0.000E00";
         return;
     }
+    // One digit, a point and three decimals, rounded as to_chars rounds.
+    const Decimal d = Decompose(v, 4);
     char text[TextRoom];
-    const auto res = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 3);
-    char* e = text + (ExponentLetter(text, 3) - text);
-    const int exponent = ReadExponent(e + 1, res.ptr);
-    char* p = e;
+    char* p = text;
+    if (v < 0) *p++ = '-';
+    *p++ = d.digits[0];
+    *p++ = '.';
+    for (int i = 1; i < 4; ++i) *p++ = i < d.count ? d.digits[i] : '0';
     *p++ = 'E';
-    if (exponent < 0) *p++ = '-';
-    out.append(text, ExponentDigits(p, exponent));
+    if (d.exponent < 0) *p++ = '-';
+    out.append(text, ExponentDigits(p, d.exponent));
 }
 
 std::string ExpText(float v) {

@@ -20,16 +20,17 @@ namespace {
 std::vector<float> EdgeSingles() {
     const float inf = std::numeric_limits<float>::infinity();
     std::vector<float> v = {
-        0.0f,           -0.0f,        1.0f,        -1.0f,
-        0.5f,           0.001f,       0.00099999f, 9.999999e-4f,
-        1e-3f,          999999.9f,    9999999.0f,  9999999.5f,
-        1e7f,           1.0000001e7f, 123456.75f,  0.1f,
-        0.3f,           1.0f / 3,     2.0f / 3,    -2.0f / 3,
-        1e-5f,          1e-38f,       1e-45f,      3.4028235e38f,
-        -3.4028235e38f, inf,          -inf,        std::numeric_limits<float>::quiet_NaN(),
-        0.0000005f,     0.00000049f,  0.9999995f,  0.99999949f,
-        9.9999995f,     -0.0000005f,  1.5e-7f,     5e-7f,
-        4.9999997e-7f};
+        0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 0.001f, 0.00099999f, 9.999999e-4f, 1e-3f, 999999.9f,
+        9999999.0f, 9999999.5f, 1e7f, 1.0000001e7f, 123456.75f, 0.1f, 0.3f, 1.0f / 3, 2.0f / 3,
+        -2.0f / 3, 1e-5f, 1e-38f, 1e-45f, 3.4028235e38f, -3.4028235e38f, inf, -inf,
+        std::numeric_limits<float>::quiet_NaN(), 0.0000005f, 0.00000049f, 0.9999995f, 0.99999949f,
+        9.9999995f, -0.0000005f, 1.5e-7f, 5e-7f, 4.9999997e-7f,
+        // Exact halves in the last kept digit go to the even neighbour.
+        1048576.5f, 1048577.5f, 2097152.5f, 8388607.5f, -8388606.5f, 1.0625f, 1.1875f, -1.0625f,
+        1234.5f, 1235.5f, 9999.5f, 0.15625f,
+        // At the ends of the range the fast forms cover.
+        1e-31f, 1.2e-32f, 7e-30f, 1.1754944e-38f, 1.5e-39f, 16777215.0f, 16777216.0f, 1e9f,
+        4.2949673e9f, 1e30f, 1e37f};
     // Powers of ten and the singles just beside them, where the form and the rounding change.
     for (int e = -40; e <= 38; ++e) {
         const float p = static_cast<float>(std::pow(10.0, e));
