@@ -42,38 +42,38 @@ const char* ExponentLetter(const char* text, int decimals) {
     return text + (*text == '-' ? 1 : 0) + (decimals > 0 ? decimals + 2 : 1);
 }
 
-__extension__ typedef unsigned __int128 Wide;
+constexpr uint64_t PowersOfTen[] = {1,           10,           100,          1000,      10000,
+                                    100000,      1000000,      10000000,     100000000, 1000000000,
+                                    10000000000, 100000000000, 1000000000000};
 
-Wide PowerOfTen(int n) {
-    Wide p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
-
-// The decimal of a single exactly, without a text between: |f| = m 2^e with a 24-bit m is
-// scaled by a power of ten in 128-bit integers and rounded half to even, as to_chars rounds.
-// False for the few values beyond the range this covers (below 1e-31 or subnormal); they go
-// through to_chars.
+// The decimal of a single exactly, without a text between: |f| = m 2^e with a 24-bit m, times
+// the power of ten that gives it `significant` integer digits, is a 64-bit integer shifted
+// right; the bits shifted out round it half to even, as to_chars rounds. False for the values
+// this does not cover (below 1e-5 or from 10^significant on, and subnormals): they go through
+// to_chars.
 bool DecomposeSingle(float f, int significant, Decimal& d) {
     const auto bits = std::bit_cast<uint32_t>(f);
     const int biased = static_cast<int>((bits >> 23) & 0xff);
     if (biased == 0 || biased == 0xff) return false;
-    const Wide m = (bits & 0x7fffff) | 0x800000;
+    const uint64_t m = (bits & 0x7fffff) | 0x800000;
     const int e = biased - 150;
-    const Wide low = PowerOfTen(significant - 1), high = low * 10;
-    int n = static_cast<int>(std::floor(std::log10(std::fabs(double{f}))));
+    const uint64_t low = PowersOfTen[significant - 1], high = low * 10;
+    // floor(log10 |f|) is this or one more: 78913 / 2^18 is log10(2) from below.
+    int n = ((biased - 127) * 78913) >> 18;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        // q = |f| 10^p with p chosen so that q has `significant` integer digits.
         const int p = significant - 1 - n;
-        if (p > 31 || p < -38 || -e >= 100) return false;
-        Wide num = p >= 0 ? m * PowerOfTen(p) : m;
-        Wide den = p >= 0 ? 1 : PowerOfTen(-p);
-        if (e >= 0)
-            num <<= e;
-        else
-            den <<= -e;
-        Wide q = num / den;
-        const Wide r = num % den;
+        if (p < 0 || p > 12) return false;
+        uint64_t scaled = 0;
+        if (__builtin_mul_overflow(m, PowersOfTen[p], &scaled)) return false;
+        uint64_t q = scaled, rest = 0, half = 0;
+        if (e > 0) {
+            if (e >= 40 || __builtin_mul_overflow(scaled, uint64_t{1} << e, &q)) return false;
+        } else if (e < 0) {
+            if (-e >= 64) return false;
+            q = scaled >> -e;
+            rest = scaled & ((uint64_t{1} << -e) - 1);
+            half = uint64_t{1} << (-e - 1);
+        }
         if (q >= high) {
             ++n;
             continue;
@@ -82,7 +82,7 @@ bool DecomposeSingle(float f, int significant, Decimal& d) {
             --n;
             continue;
         }
-        if (r > den - r || (r == den - r && (q & 1) != 0)) ++q;
+        if (half != 0 && (rest > half || (rest == half && (q & 1) != 0))) ++q;
         d.exponent = n;
         if (q == high) {
             q = low;
@@ -90,7 +90,7 @@ bool DecomposeSingle(float f, int significant, Decimal& d) {
         }
         d.count = significant;
         for (int i = significant - 1; i >= 0; --i) {
-            d.digits[i] = static_cast<char>('0' + static_cast<int>(q % 10));
+            d.digits[i] = static_cast<char>('0' + q % 10);
             q /= 10;
         }
         while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
