@@ -26,7 +26,8 @@ class DataFileCache {
     // How long a file must have been left alone before its parsed form is kept.
     static constexpr long long SettleTime = 1000000000LL;
 
-    explicit DataFileCache(Clock now = WallClock, size_t budgetBytes = size_t{1} << 30);
+    // The budget bounds what is kept after use: about seven million triangles.
+    explicit DataFileCache(Clock now = WallClock, size_t budgetBytes = size_t{256} << 20);
 
     // Nothing when the file cannot be read.
     std::shared_ptr<const std::vector<Triangle>> Triangles(const std::string& path);
