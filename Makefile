@@ -3,8 +3,9 @@ BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
 JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
+PREFIX    ?= /usr/local
 
-.PHONY: run test bench deps build build-asan test-asan clean format
+.PHONY: run test bench deps build build-asan test-asan clean format install
 
 deps:
 	bash scripts/install-deps
@@ -33,6 +34,10 @@ test: build build-asan
 # MB) are written on the first run into $(BUILD_DIR)/bench-data.
 bench: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./tests/vexlor_bench $(BENCH_ARGS)
+
+# Installs vexlor, vexlor-cli, the desktop entry, the icon, the catalogues and the examples.
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 format:
 	find src tests -name '*.cpp' -o -name '*.h' | xargs clang-format -i
