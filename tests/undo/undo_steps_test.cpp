@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "bezier/bezier_editor.h"
 #include "commands/run_command.h"
+#include "files/data_file_cache.h"
 #include "script/script_runner.h"
 #include "shell/status_texts.h"
 #include "support/fake_ray_trace.h"
@@ -197,6 +199,18 @@ TEST(UndoSteps, UndoAfterABezierEditGivesBackThePatchFileAndTheEditorStaysOn) {
     EXPECT_EQ(UndoCaption(s.app), "Undo Bezier Edit");
     s.Run("press left 7500 1250\nUndoCMD");
     EXPECT_EQ(testing::ReadFile(s.Path("cyl.bez")), original);
+    // The picture is the patch as the file now holds it, whatever was read before.
+    auto picture = [&] {
+        std::vector<std::array<float, 5>> lines;
+        for (const auto& l : s.surface.lines)
+            lines.push_back({static_cast<float>(l.color), l.x1, l.y1, l.x2, l.y2});
+        return lines;
+    };
+    const auto shown = picture();
+    SharedDataFiles().Clear();
+    DrawEditView(s.app);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(shown, picture());
     EXPECT_EQ(s.app.form.Get("BezierEditStatus"), "Bezier Edit ON");
     EXPECT_TRUE(s.app.bezierEdit.BezSelection.empty()) << "the picked points are dropped";
     s.Run("press left 7500 1250");
