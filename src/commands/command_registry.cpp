@@ -2,15 +2,18 @@
 
 #include <map>
 
-#include "program/app.h"
 #include "create/csg.h"
 #include "create/primitives.h"
+#include "curves/curve_commands.h"
+#include "curves/polygon_commands.h"
 #include "curves/save_path.h"
+#include "curves/sweep_commands.h"
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
 #include "export/export_driver.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
+#include "program/app.h"
 #include "shell/list_commands.h"
 #include "shell/print.h"
 #include "shell/session.h"
@@ -102,8 +105,21 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"TextureCancelCMD", TextureCancelCMD},
         {"ColorOK", ColorOK},
         {"ColorCancel", ColorCancel},
-        // Paths
+        // Paths and curve operations
         {"SavePathCMD", SavePathCMD},
+        {"MergeOutInCurveCMD", MergeOutInCurveCMD},
+        {"Join2CurveOpenCMD", Join2CurveOpenCMD},
+        {"Join2CurveClosedCMD", Join2CurveClosedCMD},
+        {"FlipDataCMD", FlipDataCMD},
+        // Meshes: triangle files, sweeps, extrusions and polygons
+        {"RawCMD", RawCMD},
+        {"SweepPointsCMD", SweepPointsCMD},
+        {"SweepDataFileCMD", SweepDataFileCMD},
+        {"ExtrudePointsCMD", ExtrudePointsCMD},
+        {"ExtrudeDataFileCMD", ExtrudeDataFileCMD},
+        {"PolyFreeHandCMD", PolyFreeHandCMD},
+        {"PolyPathDataCMD", PolyPathDataCMD},
+        {"PolyPerforatedCMD", PolyPerforatedCMD},
         // Primitives
         {"PlaneXCMD", PlaneXCMD},
         {"PlaneYCMD", PlaneYCMD},
@@ -129,13 +145,8 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"Command4", Command4},
         {"Command5", Command5},
         {"RBDel", RBDel},
-        // Meshes from files, sweeps and extrusions, Bezier patches, polygons and path
-        // generators: their menu items and buttons are in place and say they are not built.
-        {"RawCMD", NotAvailableYet},
-        {"SweepPointsCMD", NotAvailableYet},
-        {"SweepDataFileCMD", NotAvailableYet},
-        {"ExtrudePointsCMD", NotAvailableYet},
-        {"ExtrudeDataFileCMD", NotAvailableYet},
+        // Bezier patches, the B-spline polygon and path generators: their menu items and
+        // buttons are in place and say they are not built.
         {"BezierFileReadCMD", NotAvailableYet},
         {"BezierFlatCMD", NotAvailableYet},
         {"Bezier2PatchCMD", NotAvailableYet},
@@ -146,10 +157,7 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"BezierSetupCMD", NotAvailableYet},
         {"BezierXformCMD", NotAvailableYet},
         {"BezierEditStatus", NotAvailableYet},
-        {"PolyFreeHandCMD", NotAvailableYet},
         {"PolyBSplineCMD", NotAvailableYet},
-        {"PolyPathDataCMD", NotAvailableYet},
-        {"PolyPerforatedCMD", NotAvailableYet},
         {"LoadPathCMD", NotAvailableYet},
         {"FreehandCMD", NotAvailableYet},
         {"LinearCMD", NotAvailableYet},
@@ -157,10 +165,6 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"ParabolicCMD", NotAvailableYet},
         {"HelixCMD", NotAvailableYet},
         {"BSplineCMD", NotAvailableYet},
-        {"MergeOutInCurveCMD", NotAvailableYet},
-        {"Join2CurveOpenCMD", NotAvailableYet},
-        {"Join2CurveClosedCMD", NotAvailableYet},
-        {"FlipDataCMD", NotAvailableYet},
         {"BSplineDataFileCMD", NotAvailableYet},
     };
     return commands;
