@@ -37,11 +37,9 @@ bool InsideByCrossings(const Vec3& v, const Vec3& p, const Vec3& i, const Vec3& 
     return crossings % 2 == 1;
 }
 
-CrossingStrip StripOf(const EarBox& box) {
-    // Far wider than the rounding of the intersection arithmetic, which is all it must cover.
-    const double margin = 1e-6 * (1 + std::max({std::fabs(box.minX), std::fabs(box.maxX),
-                                                std::fabs(box.minY), std::fabs(box.maxY)}));
-    return {box.minY - margin, box.maxY + margin, box.maxX + margin};
+double CrossingMargin(const EarBox& box) {
+    return 1e-6 * (1 + std::max({std::fabs(box.minX), std::fabs(box.maxX), std::fabs(box.minY),
+                                 std::fabs(box.maxY)}));
 }
 
 double DiagonalLength2(const Vec3& p, const Vec3& s) {

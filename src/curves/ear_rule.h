@@ -35,15 +35,13 @@ inline bool StrictlyInBox(const EarBox& b, const Vec3& v) {
 bool InsideByCrossings(const Vec3& v, const Vec3& p, const Vec3& i, const Vec3& s,
                        const EarBox& box);
 
-// Only a vertex in this strip can give an odd count: within a small margin of the triangle's
-// rows and not to the right of it. A search may skip every vertex outside it.
-struct CrossingStrip {
-    double minY, maxY, maxX;
-};
-CrossingStrip StripOf(const EarBox& box);
-inline bool InStrip(const CrossingStrip& s, const Vec3& v) {
-    return v.y >= s.minY && v.y <= s.maxY && v.x <= s.maxX;
-}
+// A vertex gives an odd count only when it lies within this margin of the triangle's box, or to
+// its left within the margin of a corner's height (the ray then runs through a corner, or along
+// an edge the parallel test skips); anywhere else the ray crosses the edges 0 or 2 times. The
+// margin is far wider than the rounding of the intersection arithmetic and than the rows that
+// the parallel test skips (|det| <= Eps with a ray at least 1000 long), so a search may pass
+// over every other vertex.
+double CrossingMargin(const EarBox& box);
 
 // Squared 2-D length of the closing diagonal p-s.
 double DiagonalLength2(const Vec3& p, const Vec3& s);

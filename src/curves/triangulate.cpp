@@ -74,6 +74,8 @@ class EarClipper {
         boxWitness_.assign(n, -1);
         oddWitness_.assign(n, -1);
         stopping_.resize(n);
+        for (int k = 0; k < n_; ++k) byHeight_.push_back({points[Index(k)].y, k});
+        std::sort(byHeight_.begin(), byHeight_.end());
         for (int k = 0; k < n_; ++k) Test(k);
     }
 
@@ -155,15 +157,23 @@ class EarClipper {
         return -1;
     }
 
-    // Right to left along the strip, so the vertices in the triangle itself come first.
+    // First the vertices near the triangle, then those to its left at a corner's height.
     int FindOddCrossing(const EarBox& box, int p, int j, int s) const {
-        const CrossingStrip strip = StripOf(box);
-        for (int r = grid_.Row(strip.minY); r <= grid_.Row(strip.maxY); ++r)
-            for (int c = grid_.Column(strip.maxX); c >= 0; --c)
+        const double m = CrossingMargin(box);
+        auto odd = [&](int k) {
+            return IsOther(k, p, j, s) && InsideByCrossings(At(k), At(p), At(j), At(s), box);
+        };
+        for (int r = grid_.Row(box.minY - m); r <= grid_.Row(box.maxY + m); ++r)
+            for (int c = grid_.Column(box.minX - m); c <= grid_.Column(box.maxX + m); ++c)
                 for (int k : grid_.At(c, r))
-                    if (IsOther(k, p, j, s) && InStrip(strip, At(k)) &&
-                        InsideByCrossings(At(k), At(p), At(j), At(s), box))
-                        return k;
+                    if (odd(k)) return k;
+        for (int corner : {p, j, s}) {
+            const double y = At(corner).y;
+            auto from = std::lower_bound(byHeight_.begin(), byHeight_.end(), y - m,
+                                         [](const auto& e, double v) { return e.first < v; });
+            for (auto e = from; e != byHeight_.end() && e->first <= y + m; ++e)
+                if (At(e->second).x < box.minX - m && odd(e->second)) return e->second;
+        }
         return -1;
     }
 
@@ -176,6 +186,8 @@ class EarClipper {
     std::vector<int> boxWitness_, oddWitness_;
     // stopping_[k]: the vertices that named k as a witness (some entries may be stale).
     std::vector<std::vector<int>> stopping_;
+    // (y, index) of every vertex, removed ones included, lowest first.
+    std::vector<std::pair<float, int>> byHeight_;
     // (diagonal, index): the first is the shortest, the earliest on ties.
     std::set<std::pair<double, int>> ears_, convexes_;
 };
