@@ -4,7 +4,9 @@
 
 #include "create/csg.h"
 #include "create/primitives.h"
+#include "curves/bspline_commands.h"
 #include "curves/curve_commands.h"
+#include "curves/path_commands.h"
 #include "curves/polygon_commands.h"
 #include "curves/save_path.h"
 #include "curves/sweep_commands.h"
@@ -105,8 +107,17 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"TextureCancelCMD", TextureCancelCMD},
         {"ColorOK", ColorOK},
         {"ColorCancel", ColorCancel},
-        // Paths and curve operations
+        // Paths and B-splines
+        {"LoadPathCMD", LoadPathCMD},
         {"SavePathCMD", SavePathCMD},
+        {"FreehandCMD", FreehandCMD},
+        {"LinearCMD", LinearCMD},
+        {"CircularCMD", CircularCMD},
+        {"ParabolicCMD", ParabolicCMD},
+        {"HelixCMD", HelixCMD},
+        {"BSplineCMD", BSplineCMD},
+        {"BSplineDataFileCMD", BSplineDataFileCMD},
+        // Curve operations
         {"MergeOutInCurveCMD", MergeOutInCurveCMD},
         {"Join2CurveOpenCMD", Join2CurveOpenCMD},
         {"Join2CurveClosedCMD", Join2CurveClosedCMD},
@@ -145,8 +156,8 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"Command4", Command4},
         {"Command5", Command5},
         {"RBDel", RBDel},
-        // Bezier patches, the B-spline polygon and path generators: their menu items and
-        // buttons are in place and say they are not built.
+        // Bezier patches and the B-spline polygon: their menu items and buttons are in place
+        // and say they are not built.
         {"BezierFileReadCMD", NotAvailableYet},
         {"BezierFlatCMD", NotAvailableYet},
         {"Bezier2PatchCMD", NotAvailableYet},
@@ -158,14 +169,6 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"BezierXformCMD", NotAvailableYet},
         {"BezierEditStatus", NotAvailableYet},
         {"PolyBSplineCMD", NotAvailableYet},
-        {"LoadPathCMD", NotAvailableYet},
-        {"FreehandCMD", NotAvailableYet},
-        {"LinearCMD", NotAvailableYet},
-        {"CircularCMD", NotAvailableYet},
-        {"ParabolicCMD", NotAvailableYet},
-        {"HelixCMD", NotAvailableYet},
-        {"BSplineCMD", NotAvailableYet},
-        {"BSplineDataFileCMD", NotAvailableYet},
     };
     return commands;
 }

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "commands/command_registry.h"
+#include "ui/command_table.h"
 #include "ui/picture_widget.h"
 
 namespace vexlor::ui {
@@ -142,15 +144,20 @@ TEST(Form1Window, TheMenuTreeReadsAsDesigned) {
 
 TEST(Form1Window, ItemsOfLaterCommandsSaySoAndTheDividerRunsNothing) {
     Form1 form;
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
-        shown = box->text();
-        box->accept();
-    });
-    form.findChild<QAction*>("HelixCMD")->trigger();
-    EXPECT_EQ(shown, "Not available yet");
+    // Whichever menu item still waits for its command, while there is one.
+    for (const CommandRow& row : CommandTable()) {
+        if (row.submenu || FindCommand(row.name) != NotAvailableYet) continue;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            shown = box->text();
+            box->accept();
+        });
+        form.findChild<QAction*>(QString::fromStdString(row.name))->trigger();
+        EXPECT_EQ(shown, "Not available yet") << row.name;
+        break;
+    }
     form.findChild<QAction*>("NothingCMD")->trigger();  // no box: a modal one would block here
 }
 
