@@ -129,6 +129,7 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"ExtrudePointsCMD", ExtrudePointsCMD},
         {"ExtrudeDataFileCMD", ExtrudeDataFileCMD},
         {"PolyFreeHandCMD", PolyFreeHandCMD},
+        {"PolyBSplineCMD", PolyBSplineCMD},
         {"PolyPathDataCMD", PolyPathDataCMD},
         {"PolyPerforatedCMD", PolyPerforatedCMD},
         // Primitives
@@ -156,8 +157,7 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"Command4", Command4},
         {"Command5", Command5},
         {"RBDel", RBDel},
-        // Bezier patches and the B-spline polygon: their menu items and buttons are in place
-        // and say they are not built.
+        // Bezier patches: their menu items and buttons are in place and say they are not built.
         {"BezierFileReadCMD", NotAvailableYet},
         {"BezierFlatCMD", NotAvailableYet},
         {"Bezier2PatchCMD", NotAvailableYet},
@@ -168,7 +168,6 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"BezierSetupCMD", NotAvailableYet},
         {"BezierXformCMD", NotAvailableYet},
         {"BezierEditStatus", NotAvailableYet},
-        {"PolyBSplineCMD", NotAvailableYet},
     };
     return commands;
 }

@@ -5,6 +5,7 @@
 #include "core/text_file.h"
 #include "curves/keyhole.h"
 #include "curves/mesh_object.h"
+#include "curves/path_object.h"
 #include "files/data_files.h"
 #include "files/open_file_dialog.h"
 #include "program/app.h"
@@ -40,13 +41,14 @@ void JoinTwoCurves(App& app, bool closed) {
     if (first.empty()) return;
     const std::string last = ChooseExistingFile(app, "Select The LAST Curve To JOIN");
     if (last.empty()) return;
-    const std::string name = PromptText(app.platform, "Save As:");
+    const std::string name = PromptPathFileName(app, "Save As:", "Join 2 Curves");
     if (name.empty()) return;
     const auto a = ReadPointFile(first);
     const auto b = ReadPointFile(last);
     if (!a || !b) return;
-    const std::string text = PointFileText(JoinCurves(*a, *b, closed), PointLayout::BlankSeparated);
-    if (!WriteAndAddObject(app, "PTH", name, text, "Join 2 Curves")) return;
+    if (!AddPathObject(app, name, JoinCurves(*a, *b, closed), PointLayout::BlankSeparated,
+                       "Join 2 Curves"))
+        return;
     ShowNewPath(app);
 }
 
@@ -62,7 +64,7 @@ void MergeOutInCurveCMD(App& app) {
     if (outerFile.empty()) return;
     const std::string innerFile = ChooseExistingFile(app, "Select Inner Curve");
     if (innerFile.empty()) return;
-    const std::string name = PromptText(app.platform, "Output Filename:");
+    const std::string name = PromptPathFileName(app, "Output Filename:", MergeTitle);
     if (name.empty()) return;
     const auto outer = ReadPointFile(outerFile);
     const auto inner = ReadPointFile(innerFile);
@@ -72,9 +74,9 @@ void MergeOutInCurveCMD(App& app) {
         app.platform.Beep();
         return;
     }
-    const std::string text =
-        PointFileText(keyhole->outline, PointLayout::BlankSeparatedTrailingBlank);
-    if (!WriteAndAddObject(app, "PTH", name, text, MergeTitle)) return;
+    if (!AddPathObject(app, name, keyhole->outline, PointLayout::BlankSeparatedTrailingBlank,
+                       MergeTitle))
+        return;
     ShowNewPath(app);
     PointCreationOff(app);
     if (keyhole->bridgeCrossesOuter) Warn(app.platform, BridgeCrossesMessage, MergeTitle);

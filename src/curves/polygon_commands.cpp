@@ -1,8 +1,12 @@
 #include "curves/polygon_commands.h"
 
+#include "core/number_text.h"
+#include "curves/bspline.h"
+#include "curves/bspline_commands.h"
 #include "curves/curve_commands.h"
 #include "curves/keyhole.h"
 #include "curves/mesh_object.h"
+#include "curves/path_object.h"
 #include "curves/triangulate.h"
 #include "program/app.h"
 #include "view/view_window.h"
@@ -47,11 +51,26 @@ bool AddPolygon(App& app, const std::string& name, const std::vector<Vec3>& outl
 
 void PolyFreeHandCMD(App& app) {
     if (app.points.PointCount == 0 || !CheckRoomForRecord(app)) return;
-    const std::string name = PromptText(app.platform, "Filename:");
+    const std::string name = PromptPathFileName(app, FileNamePrompt, PolyTitle);
     if (name.empty()) return;
     // The created points remain for another command.
     AddPolygon(app, name,
                {app.points.Points.begin(), app.points.Points.begin() + app.points.PointCount});
+}
+
+void PolyBSplineCMD(App& app) {
+    if (app.points.PointCount == 0 || !CheckRoomForRecord(app)) return;
+    const std::string name = PromptPathFileName(app, FileNamePrompt, PolyTitle);
+    if (name.empty()) return;
+    const std::string answer = app.platform.InputBox(BSplineCountPrompt, BSplineCountTitle,
+                                                     std::to_string(3 * app.points.PointCount));
+    if (answer.empty()) return;
+    const std::vector<Vec3> points(app.points.Points.begin(),
+                                   app.points.Points.begin() + app.points.PointCount);
+    std::vector<Vec3> curve;
+    // A count below 1 samples nothing and ends the command like an empty answer.
+    if (!FitBSpline(points, RoundToInt16(NumberValue(answer)), curve)) return;
+    AddPolygon(app, name, ThroughPointFile(curve, PointLayout::BlankSeparated));
 }
 
 void PolyPathDataCMD(App& app) {
@@ -59,7 +78,7 @@ void PolyPathDataCMD(App& app) {
     KeepCurrentFile keep(app);
     const std::string source = ChooseExistingFile(app, "Select Data File To Decompose");
     if (source.empty()) return;
-    const std::string name = PromptText(app.platform, "Save As:");
+    const std::string name = PromptPathFileName(app, "Save As:", PolyTitle);
     if (name.empty()) return;
     const auto outline = ReadPointFile(source);
     if (!outline) return;
@@ -73,7 +92,7 @@ void PolyPerforatedCMD(App& app) {
     if (outerFile.empty()) return;
     const std::string innerFile = ChooseExistingFile(app, "Select Inner Curve");
     if (innerFile.empty()) return;
-    const std::string name = PromptText(app.platform, "Output Filename:");
+    const std::string name = PromptPathFileName(app, "Output Filename:", PolyTitle);
     if (name.empty()) return;
     const auto outer = ReadPointFile(outerFile);
     const auto inner = ReadPointFile(innerFile);

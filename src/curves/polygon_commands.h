@@ -13,6 +13,8 @@ namespace vexlor {
 struct App;
 
 void PolyFreeHandCMD(App& app);
+// The outline is the B-spline through the created points, cut as the fitter would write it.
+void PolyBSplineCMD(App& app);
 void PolyPathDataCMD(App& app);
 void PolyPerforatedCMD(App& app);
 

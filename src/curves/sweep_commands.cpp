@@ -7,6 +7,7 @@
 
 #include "core/text_file.h"
 #include "curves/mesh_object.h"
+#include "curves/path_object.h"
 #include "curves/sweep.h"
 #include "files/data_files.h"
 #include "files/geometry_files.h"
@@ -69,7 +70,7 @@ std::string ExtrudeText(const std::vector<Vec3>& profile, float length, const Vi
 
 void SweepPointsCMD(App& app) {
     if (app.points.PointCount == 0 || !CheckRoomForRecord(app)) return;
-    const std::string name = PromptText(app.platform, "Filename:");
+    const std::string name = PromptPathFileName(app, FileNamePrompt, "Sweep");
     if (name.empty()) return;
     const auto answers = PromptSweep(app);
     if (!answers) return;
@@ -91,7 +92,7 @@ void SweepDataFileCMD(App& app) {
         return;
     }
     if (profile->empty()) return;
-    const std::string name = PromptText(app.platform, "Save As..");
+    const std::string name = PromptPathFileName(app, "Save As..", "Sweep");
     if (name.empty()) return;
     const auto answers = PromptSweep(app);
     if (!answers) return;
@@ -104,7 +105,7 @@ void SweepDataFileCMD(App& app) {
 
 void ExtrudePointsCMD(App& app) {
     if (app.points.PointCount < 2 || !CheckRoomForRecord(app)) return;
-    const std::string name = PromptText(app.platform, "Filename:");
+    const std::string name = PromptPathFileName(app, FileNamePrompt, "Extrude");
     if (name.empty()) return;
     const auto length = PromptLength(app);
     if (!length) return;
@@ -127,7 +128,7 @@ void ExtrudeDataFileCMD(App& app) {
     if (source.empty() || !FileExists(source)) return;
     const auto profile = ReadPointFile(source);
     if (!profile || profile->empty()) return;
-    const std::string name = PromptText(app.platform, "Save As");
+    const std::string name = PromptPathFileName(app, "Save As", "Extrude");
     if (name.empty()) return;
     const auto length = PromptLength(app);
     if (!length) return;
@@ -142,7 +143,7 @@ void RawCMD(App& app) {
     const std::string file = OpenFileDialog(app, app.files.Dialog.Caption, "*.*");
     if (!file.empty()) app.files.CurrentFile = app.files.PreviousFile;
     app.files.Dialog.Pattern = "*.cad";
-    if (file.empty()) return;
+    if (file.empty() || !CheckPathFileName(app, file, "Raw")) return;
     if (!AppendRecord(app, DataFileRecord("RAW", file))) return;
     ShowNewMesh(app);
 }
