@@ -58,5 +58,11 @@ TEST(ScriptedSession, PathsFromPlacedPointsAndACircleSavedAndExported) {
                     "paths.wrl", "paths.pov", "spline.pth", "line.pth", "ring.pth", "smooth.pth"}});
 }
 
+TEST(ScriptedSession, AVaseSweptAnLExtrudedAPerforatedPlateSavedAndExportedInBothFormats) {
+    RunAndCompare({"meshes",
+                   {"vase.swp", "slab.raw", "plate.dat", "hole.dat", "plate.raw", "meshes.cad",
+                    "meshes.tex", "meshes.wrl", "meshes.pov", "meshes.pi"}});
+}
+
 }  // namespace
 }  // namespace vexlor
