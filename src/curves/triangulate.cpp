@@ -43,7 +43,8 @@ class VertexGrid {
         if (!(hi > lo)) return 0;
         const double t = (v - lo) / (hi - lo) * side_;
         if (!(t > 0)) return 0;
-        return std::min(side_ - 1, static_cast<int>(t));
+        if (t >= side_) return side_ - 1;
+        return static_cast<int>(t);
     }
     size_t Cell(int column, int row) const { return static_cast<size_t>(row * side_ + column); }
 

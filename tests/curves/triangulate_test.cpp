@@ -7,6 +7,7 @@
 #include <random>
 
 #include "curves/ear_rule.h"
+#include "curves/keyhole.h"
 #include "curves/outline.h"
 #include "curves/polygon_commands.h"
 #include "support/direct_ear_rule.h"
@@ -155,7 +156,16 @@ TEST(DecomposeOutline, WritesTheSameFileAsTheDirectRule) {
     }
     for (int teeth = 1; teeth <= 30; ++teeth)
         compare(testing::Comb(teeth, float(teeth % 7 + 1)), "comb " + std::to_string(teeth));
-    EXPECT_EQ(compared, 330);
+    // Keyholes: every bridge point occurs twice.
+    for (int k = 0; k < 30; ++k) {
+        const auto outer = testing::RandomStar(static_cast<unsigned>(random()), 3 + k * 3);
+        auto hole = testing::RandomStar(static_cast<unsigned>(random()), 3 + k % 10);
+        for (Vec3& p : hole) p = {p.x * 0.25f + 0.02f * float(k % 3), p.y * 0.25f, 0};
+        const auto keyhole = MergeOutlines(outer, hole);
+        ASSERT_TRUE(keyhole);
+        compare(keyhole->outline, "keyhole " + std::to_string(k));
+    }
+    EXPECT_EQ(compared, 360);
 }
 
 }  // namespace
