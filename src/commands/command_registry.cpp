@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "bezier/bezier_editor.h"
+#include "bezier/bezier_options.h"
+#include "bezier/bezier_xform.h"
+#include "bezier/templates.h"
 #include "create/csg.h"
 #include "create/primitives.h"
 #include "curves/bspline_commands.h"
@@ -157,17 +161,21 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"Command4", Command4},
         {"Command5", Command5},
         {"RBDel", RBDel},
-        // Bezier patches: their menu items and buttons are in place and say they are not built.
-        {"BezierFileReadCMD", NotAvailableYet},
-        {"BezierFlatCMD", NotAvailableYet},
-        {"Bezier2PatchCMD", NotAvailableYet},
-        {"Bezier4PatchCMD", NotAvailableYet},
-        {"BezierSphereCMD", NotAvailableYet},
-        {"BezierConeCMD", NotAvailableYet},
-        {"BezierTorusCMD", NotAvailableYet},
-        {"BezierSetupCMD", NotAvailableYet},
-        {"BezierXformCMD", NotAvailableYet},
-        {"BezierEditStatus", NotAvailableYet},
+        // Bezier patches: templates, the options dialog, the editor and the transform dialog
+        {"BezierFileReadCMD", BezierFileReadCMD},
+        {"BezierFlatCMD", BezierFlatCMD},
+        {"Bezier2PatchCMD", Bezier2PatchCMD},
+        {"Bezier4PatchCMD", Bezier4PatchCMD},
+        {"BezierSphereCMD", BezierSphereCMD},
+        {"BezierConeCMD", BezierConeCMD},
+        {"BezierTorusCMD", BezierTorusCMD},
+        {"BezierSetupCMD", BezierSetupCMD},
+        {"MeshLines", MeshLinesChange},
+        {"BezierOptionsOKCMD", BezierOptionsOKCMD},
+        {"BezierEditStatus", BezierEditStatus},
+        {"BezierXformCMD", BezierXformCMD},
+        {"BezXformOKCMD", BezXformOKCMD},
+        {"BezXformCancelCMD", BezXformCancelCMD},
     };
     return commands;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "commands/pointer_dispatch.h"
 #include "create/primitives.h"
 #include "curves/path_object.h"
 #include "program/app.h"
