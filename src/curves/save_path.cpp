@@ -1,9 +1,9 @@
 #include "curves/save_path.h"
 
+#include "program/app.h"
 #include "core/text_file.h"
 #include "files/data_files.h"
 #include "files/geometry_files.h"
-#include "program/app.h"
 #include "view/projection.h"
 
 namespace vexlor {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "program/app.h"
 #include "core/number_text.h"
 #include "files/data_files.h"
-#include "program/app.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
 
