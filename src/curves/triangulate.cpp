@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -129,6 +130,9 @@ class EarClipper {
         const size_t x = Index(j);
         const int p = Prev(j), s = Next(j);
         diagonal_[x] = DiagonalLength2(At(p), At(s));
+        // A diagonal that is not a finite length (a coordinate read as infinite) is never the
+        // shortest, and must not reach the ordered sets.
+        if (!(diagonal_[x] < std::numeric_limits<double>::infinity())) return;
         if (!IsConvexCorner(At(p), At(j), At(s))) return;
         convex_[x] = true;
         convexes_.insert({diagonal_[x], j});

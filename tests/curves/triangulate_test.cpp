@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "curves/ear_rule.h"
@@ -127,6 +128,18 @@ TEST(DecomposeOutline, CombsAndStarsAreCoveredExactlyOnce) {
         const auto star = testing::RandomStar(seed, 50);
         ExpectExactCover(star, *DecomposeOutline(star));
     }
+}
+
+TEST(DecomposeOutline, AnInfiniteCoordinateStillGivesEveryTriangleAsTheDirectRuleDoes) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Vec3> outline = {{0, 0, 0}, {2, 0, 0}, {inf, 1, 0},
+                                       {2, 2, 0}, {1, 3, 0}, {0, 2, 0}};
+    const auto prepared = PrepareOutline(outline);
+    ASSERT_TRUE(prepared);
+    EXPECT_TRUE(testing::SameText(
+        TriangleFileText(testing::ClipEarsDirectly(*prepared), TriangleNumbers::Print),
+        Text(outline)));
+    EXPECT_EQ(DecomposeOutline(outline)->size(), 4u);
 }
 
 // The incremental search must give exactly the triangles of the direct rule, also where the
