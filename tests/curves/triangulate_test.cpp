@@ -178,7 +178,16 @@ TEST(DecomposeOutline, WritesTheSameFileAsTheDirectRule) {
         ASSERT_TRUE(keyhole);
         compare(keyhole->outline, "keyhole " + std::to_string(k));
     }
-    EXPECT_EQ(compared, 360);
+    // Tangled outlines of random points, often without any ear: the fallback clips the same
+    // vertices in both forms.
+    std::uniform_int_distribution<int> coordinate(0, 6);
+    for (int k = 0; k < 100; ++k) {
+        std::vector<Vec3> tangle(static_cast<size_t>(3 + k % 40));
+        for (Vec3& p : tangle) p = {float(coordinate(random)), float(coordinate(random)), 0};
+        if (!PrepareOutline(tangle)) continue;
+        compare(tangle, "tangle " + std::to_string(k));
+    }
+    EXPECT_GE(compared, 450);
 }
 
 }  // namespace
