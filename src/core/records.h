@@ -38,5 +38,7 @@ Transform ReadTransformRad(const Fields& fields);
 inline constexpr const char* IdentityTransformText = "0.0 0.0 0.0 0.0 0.0 0.0 1 1 1";
 
 bool IsGroupMarker(const std::string& typeCode);
+// "UNION", "DIFFR", "INTRS" or "COMPS": a marker that opens a group.
+bool IsGroupOpener(const std::string& typeCode);
 
 }  // namespace vexlor

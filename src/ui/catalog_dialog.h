@@ -38,7 +38,6 @@ class CatalogDialog : public QDialog {
     CatalogDialogState& state_;
     Handler ok_;
     QComboBox* combo_;
-    bool listed_ = false;
 };
 
 }  // namespace vexlor::ui
