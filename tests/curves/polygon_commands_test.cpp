@@ -86,6 +86,26 @@ TEST_F(PolygonCommands, PathDataDropsTheClosingDuplicateOfASquare) {
     ExpectRawObject("square.raw");
 }
 
+TEST_F(PolygonCommands, LongOutlinesAreReadToTheirEnd) {
+    // Longer than any fixed list the commands might keep: 300 points, and 600 round a hole.
+    WriteFile("star.dat", PointFileText(testing::RandomStar(3, 300), PointLayout::Zone));
+    Choose("star.dat");
+    t.platform.AnswerPrompt("star.raw");
+    PolyPathDataCMD(t.app);
+    EXPECT_EQ(ReadTriangleFile("star.raw")->size(), 298u);
+    std::vector<Vec3> outer = testing::RandomStar(4, 600), hole;
+    for (int k = 0; k < 12; ++k)
+        hole.push_back(
+            {0.2f * float(std::cos(Rad(30 * k))), 0.2f * float(std::sin(Rad(30 * k))), 0});
+    WriteFile("outer.dat", PointFileText(outer, PointLayout::Zone));
+    WriteFile("hole.dat", PointFileText(hole, PointLayout::Zone));
+    Choose("outer.dat");
+    Choose("hole.dat");
+    t.platform.AnswerPrompt("ring.raw");
+    PolyPerforatedCMD(t.app);
+    EXPECT_EQ(ReadTriangleFile("ring.raw")->size(), 600u + 13u + 1u - 2u);
+}
+
 TEST_F(PolygonCommands, PathDataEndsSilentlyForAMissingFile) {
     Choose("none.dat");
     PolyPathDataCMD(t.app);
