@@ -64,7 +64,7 @@ TEST(ScriptedSession, PathsFromPlacedPointsAndACircleSavedAndExported) {
 
 TEST(ScriptedSession, AVaseSweptAnLExtrudedAPerforatedPlateSavedAndExportedInBothFormats) {
     RunAndCompare({"meshes",
-                   {"vase.swp", "slab.raw", "plate.dat", "hole.dat", "plate.raw", "meshes.cad",
+                   {"vase.tri", "slab.raw", "plate.dat", "hole.dat", "plate.raw", "meshes.cad",
                     "meshes.tex", "meshes.wrl", "meshes.pov", "meshes.pi"}});
 }
 
