@@ -8,6 +8,8 @@
 
 namespace vexlor {
 
+class RayTraceProcess;
+
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Exclamation };
 enum class MessageResult { Ok, Yes, No };
@@ -38,6 +40,8 @@ class Platform {
     // the printer as asked.
     virtual std::string PrintMainWindow() { return {}; }
     virtual void Quit() {}
+    // Where the ray tracer runs; none on a platform that cannot run it.
+    virtual RayTraceProcess* RayTracing() { return nullptr; }
 };
 
 // The three prompts without title or default text.

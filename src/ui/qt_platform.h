@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <memory>
 
 #include "core/platform.h"
 
@@ -11,9 +12,12 @@ class QDialog;
 
 namespace vexlor::ui {
 
+class QtRayTrace;
+
 class QtPlatform : public Platform {
   public:
-    explicit QtPlatform(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {}
+    explicit QtPlatform(QWidget* mainWindow = nullptr);
+    ~QtPlatform() override;
 
     void SetMainWindow(QWidget* window) { mainWindow_ = window; }
     // Dialogs are created once, registered by their form name, and hidden rather than destroyed.
@@ -32,10 +36,13 @@ class QtPlatform : public Platform {
     void MaximiseWindow() override;
     std::string PrintMainWindow() override;
     void Quit() override;
+    RayTraceProcess* RayTracing() override;
+    QtRayTrace& RayTrace();
 
   private:
     QPointer<QWidget> mainWindow_;
     std::map<std::string, QPointer<QDialog>> dialogs_;
+    std::unique_ptr<QtRayTrace> rayTrace_;
 };
 
 // The title a prompt or message box shows when the command gives none.
