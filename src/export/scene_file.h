@@ -12,7 +12,7 @@ struct SceneFile {
     LineWriter lines;
     std::string colorCatalog;
 
-    void Line(const std::string& text) { lines.WriteLine(text); }
+    void Line(std::string_view text) { lines.WriteLine(text); }
 };
 
 }  // namespace vexlor

@@ -22,6 +22,9 @@ std::optional<std::vector<Patch>> ReadPatchFile(const std::string& path);
 
 // The same group reading over text already in memory.
 std::vector<float> ReadGroups(const std::string& content, size_t groupSize);
+std::vector<Vec3> PointsFromText(std::string content);
+std::vector<Triangle> TrianglesFromText(std::string content);
+std::vector<Patch> PatchesFromText(std::string content);
 
 enum class PointLayout {
     Zone,                         // path generators, path save, flip

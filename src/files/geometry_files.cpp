@@ -1,9 +1,9 @@
 #include "files/geometry_files.h"
 
-#include "program/app.h"
 #include "core/number_text.h"
 #include "core/text_file.h"
 #include "files/open_file_dialog.h"
+#include "program/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {
@@ -109,8 +109,6 @@ bool LoadGeometrySet(App& app, const std::string& f) {
         app.view.WYmax = set->window.WYmax;
         ShowWorldLimits(app);
     }
-    app.surface.Clear();
-    RedrawAll(app);
     app.form.Caption = f;
     // An empty file leaves no current object; the scroll bar then rests at its minimum.
     app.form.VScroll1 = app.objects.CurrentObject >= 1 ? app.objects.CurrentObject : 1;
@@ -122,7 +120,12 @@ void OpenCMD(App& app) {
     const std::string f = OpenFileDialog(app, "Load Geometry File", "*.cad");
     if (f.empty()) return;
     // A set that cannot be opened leaves the scene, and the file it belongs to, as they were.
-    if (!LoadGeometrySet(app, f)) app.files.CurrentFile = app.files.PreviousFile;
+    if (!LoadGeometrySet(app, f)) {
+        app.files.CurrentFile = app.files.PreviousFile;
+        return;
+    }
+    app.surface.Clear();
+    RedrawAll(app);
 }
 
 void MergeCMD(App& app) {
