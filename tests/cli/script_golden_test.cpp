@@ -66,5 +66,11 @@ TEST(ScriptedSession, UndoAndRedoOfDeleteAllNewAndARewrittenPointFile) {
     RunAndCompare({"undo", {"helix.dat", "session.cad", "session.tex", "session.wrl"}});
 }
 
+TEST(ScriptedSession, AVaseSweptAnLExtrudedAPerforatedPlateSavedAndExportedInBothFormats) {
+    RunAndCompare({"meshes",
+                   {"vase.tri", "slab.raw", "plate.dat", "hole.dat", "plate.raw", "meshes.cad",
+                    "meshes.tex", "meshes.wrl", "meshes.pov", "meshes.pi"}});
+}
+
 }  // namespace
 }  // namespace vexlor

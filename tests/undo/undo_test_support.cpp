@@ -20,6 +20,8 @@ UndoSession::UndoSession() {
     WriteFile(Path("other.tex"), "\"Blue\"\r\n\"\"\r\n");
     WriteFile(Path("other.wrl"), "-5            -5 \r\n 5             5 \r\n");
     WriteFile(Path("terrain.tga"), "not an image");
+    WriteFile(Path("square.dat"), "-1 -1 0\r\n 1 -1 0\r\n 1 1 0\r\n-1 1 0\r\n");
+    WriteFile(Path("tri.dat"), "-.5 -.5 0\r\n .5 -.5 0\r\n 0 .5 0\r\n");
     WriteFile(Path("colors.pv"), "Red\r\nBlue\r\n");
     WriteFile(Path("textures.pv"), "Jade\r\nGold\r\n");
     platform.Attach(app);

@@ -19,7 +19,8 @@ namespace vexlor::testing {
 class UndoSession {
   public:
     // The files of the scene ("base.cad" and its set, a point file, a second set "other.cad",
-    // the catalogues), then Open base.cad in the YX view with the sphere current.
+    // an outer and an inner outline, the catalogues), then Open base.cad in the YX view with
+    // the sphere current.
     UndoSession();
 
     // Runs script lines; fails the test when the script does not run cleanly.
