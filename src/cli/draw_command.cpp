@@ -5,8 +5,8 @@
 
 #include "cli/batch_platform.h"
 #include "cli/picture_output.h"
-#include "program/app.h"
 #include "files/geometry_files.h"
+#include "program/app.h"
 #include "view/projection.h"
 #include "view/view_window.h"
 
@@ -130,8 +130,8 @@ int RunDraw(const std::vector<std::string>& args) {
     app.surface.Clear();
     RedrawAll(app);
 
-    if (!output->Save(o.out)) {
-        std::cerr << "vexlor-cli draw: cannot write " << o.out << "\n";
+    if (const WriteOutcome outcome = output->Save(o.out); !outcome) {
+        std::cerr << "vexlor-cli draw: " << WriteFailureText(outcome) << "\n";
         return 1;
     }
     return 0;

@@ -53,7 +53,7 @@ namespace {
 class SvgOutput : public PictureOutput {
   public:
     Surface& Canvas() override { return surface_; }
-    bool Save(const std::string& path) override {
+    WriteOutcome Save(const std::string& path) override {
         return WriteFileAtomically(path, surface_.Document());
     }
 

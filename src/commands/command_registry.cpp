@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "program/app.h"
+#include "commands/file_commands.h"
 #include "create/csg.h"
 #include "create/primitives.h"
 #include "curves/save_path.h"
@@ -11,6 +11,7 @@
 #include "export/export_driver.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
+#include "program/app.h"
 #include "shell/list_commands.h"
 #include "shell/print.h"
 #include "shell/session.h"

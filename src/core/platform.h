@@ -8,7 +8,8 @@
 
 namespace vexlor {
 
-enum class MessageButtons { Ok, YesNo };
+// YesNo has Yes as its default button, YesNoDefaultNo has No: for questions whose Yes loses data.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MessageIcon { None, Exclamation };
 enum class MessageResult { Ok, Yes, No };
 

@@ -5,16 +5,15 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
+
+#include "core/file_write.h"
 
 namespace vexlor {
 
 bool FileExists(const std::string& path);
+// True when both names reach one file (links and "./" included), or are the same text.
+bool SameFile(const std::string& a, const std::string& b);
 std::optional<std::string> ReadWholeFile(const std::string& path);
-
-// Writes the whole content to a temporary file beside `path`, then renames it into place, so a
-// failed write never leaves a half-written file behind. False when any step fails.
-bool WriteFileAtomically(const std::string& path, const std::string& content);
 
 // Reads items: blanks are skipped, a quoted text runs to the next double quote, an unquoted text
 // to the next comma or line end, a number to the next blank, comma or line end.
@@ -41,18 +40,10 @@ class LineWriter {
     void WriteLine(const std::string& text) { content_ += text + "\r\n"; }
     void WriteQuoted(const std::string& text) { WriteLine("\"" + text + "\""); }
     const std::string& Content() const { return content_; }
-    bool Save(const std::string& path) const { return WriteFileAtomically(path, content_); }
+    WriteOutcome Save(const std::string& path) const { return WriteFileAtomically(path, content_); }
 
   private:
     std::string content_;
 };
-
-}  // namespace vexlor
-
-namespace vexlor {
-
-// Writes several files as one step: every content goes to a temporary file first, and only when
-// all of them are written are they renamed into place. False (and nothing replaced) on failure.
-bool WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace vexlor

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <set>
 
-#include "program/app.h"
 #include "core/records.h"
 #include "curves/save_path.h"
 #include "export/polyray_writer.h"
 #include "export/pov_writer.h"
+#include "program/app.h"
 
 namespace vexlor {
 
@@ -98,9 +98,8 @@ void WriteRecords(SceneFile& out, const FormatRow& format, const ObjectList& obj
     }
 }
 
-std::string WriteFailedMessage(const std::string& name) {
-    return "Could not write " + name +
-           ". Check that the directory exists and can be written. Nothing was exported.";
+std::string WriteFailedMessage(const WriteOutcome& outcome) {
+    return WriteFailureText(outcome) + " Nothing was exported.";
 }
 
 }  // namespace
@@ -136,10 +135,9 @@ ExportResult ExportScene(App& app, SceneFormat format) {
     if (name.empty()) return ExportResult::Cancelled;
     const std::string text = SceneText(format, app.objects, name, app.platform.ShortDate(),
                                        app.platform.ShortTime(), app.exports);
-    // The whole file is written beside its place and then renamed, so a failure leaves no
-    // half-written scene and an existing file of that name as it was.
-    if (!WriteFileAtomically(name, text)) {
-        Warn(app.platform, WriteFailedMessage(name), row.title);
+    // A failure leaves no half-written scene and an existing file of that name as it was.
+    if (const WriteOutcome outcome = WriteFileAtomically(name, text); !outcome) {
+        Warn(app.platform, WriteFailedMessage(outcome), row.title);
         return ExportResult::WriteFailed;
     }
     return ExportResult::Written;

@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 
-#include "files/geometry_files.h"
-
 #include <gtest/gtest.h>
 
+#include "commands/file_commands.h"
+#include "files/geometry_files.h"
 #include "support/test_app.h"
 
 namespace vexlor {

@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-#include "program/app.h"
+#include "commands/file_commands.h"
 #include "files/geometry_files.h"
+#include "program/app.h"
 #include "support/test_app.h"
 #include "view/projection.h"
 #include "view/view_commands.h"
@@ -387,7 +388,8 @@ TEST(OpenAndMerge, ShowTheWindowOfTheSetAndDrawTheScene) {
     testing::WriteFile(dir.Path("s.wrl"), " -2            -3 \r\n 2             3 \r\n");
     TestApp t;
     t.surface.lines.push_back({Black, 1, 1, 2, 2});
-    ASSERT_TRUE(LoadGeometrySet(t.app, dir.Path("s.cad")));
+    t.ChooseFile(dir.Path("s.cad"));
+    OpenCMD(t.app);
     EXPECT_EQ(t.app.form.Get("XminText"), "-2.");
     EXPECT_EQ(t.app.form.Get("YmaxText"), "3.");
     EXPECT_EQ(t.surface.clears, 1);
