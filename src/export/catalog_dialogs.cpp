@@ -1,7 +1,7 @@
 #include "export/catalog_dialogs.h"
 
-#include "program/app.h"
 #include "export/catalogs.h"
+#include "program/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {

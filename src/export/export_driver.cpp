@@ -7,6 +7,7 @@
 #include "curves/save_path.h"
 #include "export/polyray_writer.h"
 #include "export/pov_writer.h"
+#include "files/data_files.h"
 #include "program/app.h"
 
 namespace vexlor {
@@ -106,10 +107,10 @@ std::string WriteFailedMessage(const WriteOutcome& outcome) {
 
 std::string SceneText(SceneFormat format, const ObjectList& objects, const std::string& fileName,
                       const std::string& date, const std::string& time,
-                      const ExportSettings& settings) {
+                      const ExportSettings& settings, std::vector<std::string>* unreadable) {
     const FormatRow& row = Format(format);
     SceneFile out;
-    out.colorCatalog = ColorCatalog(settings.RayTracerChoice);
+    out.colors = CatalogNames(ColorCatalog(settings.RayTracerChoice));
     out.Line("//PROGRAM:   " + UpperCase(fileName) + " GENERATED WITH VEXLOR 2.0b");
     out.Line("//Created on " + date + " " + time);
     out.Line("");
@@ -121,6 +122,7 @@ std::string SceneText(SceneFormat format, const ObjectList& objects, const std::
     else
         WriteViewpointBlock(out, settings.Viewpoint);
     WriteRecords(out, row, objects);
+    if (unreadable) *unreadable = out.unreadable;
     return out.lines.Content();
 }
 
@@ -133,13 +135,17 @@ ExportResult ExportScene(App& app, SceneFormat format) {
     }
     const std::string name = app.platform.InputBox(ExportPromptMessage, row.title, row.defaultName);
     if (name.empty()) return ExportResult::Cancelled;
+    std::vector<std::string> unreadable;
     const std::string text = SceneText(format, app.objects, name, app.platform.ShortDate(),
-                                       app.platform.ShortTime(), app.exports);
+                                       app.platform.ShortTime(), app.exports, &unreadable);
     // A failure leaves no half-written scene and an existing file of that name as it was.
     if (const WriteOutcome outcome = WriteFileAtomically(name, text); !outcome) {
         Warn(app.platform, WriteFailedMessage(outcome), row.title);
         return ExportResult::WriteFailed;
     }
+    // The scene is written as it stands; the user learns which objects came out empty.
+    if (!unreadable.empty())
+        Warn(app.platform, UnreadableDataFilesMessage(unreadable, "exported"), row.title);
     return ExportResult::Written;
 }
 

@@ -28,10 +28,12 @@ struct ExportState {
     std::vector<std::string> GroupOps = std::vector<std::string>(51);
 };
 
-// The whole scene file: header, includes, scene block, records.
+// The whole scene file: header, includes, scene block, records. The data files named by
+// records that could not be read go to `unreadable` when it is given.
 std::string SceneText(SceneFormat format, const ObjectList& objects, const std::string& fileName,
                       const std::string& date, const std::string& time,
-                      const ExportSettings& settings);
+                      const ExportSettings& settings,
+                      std::vector<std::string>* unreadable = nullptr);
 
 enum class ExportResult { Written, NoObjects, Cancelled, WriteFailed };
 

@@ -13,7 +13,7 @@ namespace vexlor {
 namespace polyray {
 
 void WriteSurfaceLine(SceneFile& out, const std::string& texture) {
-    if (IsCatalogColor(texture, out.colorCatalog))
+    if (out.IsColor(texture))
         out.Line(" texture { surface {color " + texture + "}}");
     else
         out.Line("   " + texture);
@@ -138,7 +138,7 @@ void WriteMesh(const Item& o) {
     o.out.Line("// RAW DATA");
     o.out.Line("object{");
     // A file that cannot be read gives no triangles; one that ends inside a triangle drops it.
-    const auto triangles = ReadTriangleFile(o.Text(2)).value_or(std::vector<Triangle>{});
+    const auto triangles = o.out.Triangles(o.Text(2));
     for (size_t i = 0; i < triangles.size(); ++i) {
         if (i > 0) o.out.Line("+");
         o.out.Line(" object {");
@@ -156,7 +156,7 @@ void WriteMesh(const Item& o) {
 void WriteBezier(const Item& o) {
     // Inside a union, difference or intersection the patches share the group's surface.
     const bool objectForm = o.csgMode == 0;
-    const auto patches = ReadPatchFile(o.Text(2)).value_or(std::vector<Patch>{});
+    const auto patches = o.out.Patches(o.Text(2));
     o.out.Line("object{");
     for (size_t i = 0; i < patches.size(); ++i) {
         if (objectForm) {

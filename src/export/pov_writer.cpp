@@ -14,7 +14,7 @@ namespace vexlor {
 namespace pov {
 
 void WriteSurfaceLine(SceneFile& out, const std::string& texture) {
-    if (IsCatalogColor(texture, out.colorCatalog))
+    if (out.IsColor(texture))
         out.Line(" texture {color " + texture + "}");
     else
         out.Line(" texture {" + texture + "}");
@@ -205,7 +205,7 @@ void WriteMesh(const Item& o) {
     o.ObjectLine("object{");
     o.out.Line("  union {");
     // A file that cannot be read gives no triangles; one that ends inside a triangle drops it.
-    for (const Triangle& tri : ReadTriangleFile(o.Text(2)).value_or(std::vector<Triangle>{}))
+    for (const Triangle& tri : o.out.Triangles(o.Text(2)))
         o.out.Line("   triangle {" + VertexText(tri[0]) + " " + VertexText(tri[1]) + " " +
                    VertexText(tri[2]) + "}");
     o.out.Line(" }");
@@ -216,7 +216,7 @@ void WriteMesh(const Item& o) {
 
 void WriteBezier(const Item& o) {
     // The control points are written as they are: a patch set carries no transform lines.
-    for (const Patch& patch : ReadPatchFile(o.Text(2)).value_or(std::vector<Patch>{})) {
+    for (const Patch& patch : o.out.Patches(o.Text(2))) {
         o.ObjectLine("// BEZIER PATCH");
         o.ObjectLine("object{");
         o.out.Line("     bicubic_patch{1 8 8");

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <thread>
 
+#include "support/fifo_reader.h"
 #include "support/private_mount.h"
 #include "support/test_app.h"
 
@@ -23,6 +24,7 @@ namespace vexlor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FifoReader;
 using testing::Listing;
 using testing::ReadFile;
 using testing::WriteFile;
@@ -32,33 +34,6 @@ mode_t ModeOf(const std::string& path) {
     ::lstat(path.c_str(), &st);
     return st.st_mode;
 }
-
-// A FIFO in place of a device, with a reader that takes everything written to it, or leaves
-// at once. Finish unblocks a reader that still waits, should the writer have replaced the FIFO.
-class FifoReader {
-  public:
-    FifoReader(const std::string& path, bool leaveAtOnce) : keep_(path + ".keep") {
-        created_ = ::mkfifo(path.c_str(), 0600) == 0 && ::link(path.c_str(), keep_.c_str()) == 0;
-        reader_ = std::thread([this, leaveAtOnce] {
-            std::ifstream in(keep_, std::ios::binary);
-            if (!leaveAtOnce) received_.assign(std::istreambuf_iterator<char>(in), {});
-        });
-    }
-    bool Created() const { return created_; }
-    std::string Finish() {
-        const int fd = ::open(keep_.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
-        reader_.join();
-        ::unlink(keep_.c_str());
-        return received_;
-    }
-
-  private:
-    std::string keep_;
-    bool created_ = false;
-    std::string received_;
-    std::thread reader_;
-};
 
 class FileWrite : public ::testing::Test {
   protected:
