@@ -11,7 +11,7 @@ namespace vexlor::ui {
 
 CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogDialogNames& names,
                              Handler ok, Handler cancel, QWidget* parent)
-    : QDialog(parent), app_(app), state_(state), ok_(ok) {
+    : QDialog(parent), app_(app), state_(state), ok_(ok), cancel_(cancel) {
     setObjectName(names.dialog);
     setWindowTitle(names.caption);
     auto* layout = new QVBoxLayout(this);
@@ -37,7 +37,7 @@ CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogD
 
     connect(okButton, &QPushButton::clicked, this, &CatalogDialog::Choose);
     connect(combo_, &QComboBox::activated, this, &CatalogDialog::Choose);
-    connect(cancelButton, &QPushButton::clicked, this, [this, cancel] { cancel(app_); });
+    connect(cancelButton, &QPushButton::clicked, this, &CatalogDialog::reject);
 }
 
 void CatalogDialog::showEvent(QShowEvent* event) {
@@ -49,6 +49,8 @@ void CatalogDialog::showEvent(QShowEvent* event) {
     combo_->setEditText(QString::fromStdString(state_.Text));
     QDialog::showEvent(event);
 }
+
+void CatalogDialog::reject() { cancel_(app_); }
 
 void CatalogDialog::Choose() {
     state_.Text = combo_->currentText().toStdString();

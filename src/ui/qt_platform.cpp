@@ -62,6 +62,7 @@ void QtPlatform::Beep() { QApplication::beep(); }
 void QtPlatform::ShowDialog(const std::string& name, bool modal) {
     QDialog* dialog = Dialog(name);
     if (!dialog) return;
+    if (auto* refilled = dynamic_cast<RefillsWhenShown*>(dialog)) refilled->Refill();
     if (modal) {
         // exec() returns when a button's command hides the dialog again.
         dialog->exec();

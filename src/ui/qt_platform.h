@@ -11,6 +11,14 @@ class QDialog;
 
 namespace vexlor::ui {
 
+// A dialog that takes its contents from the program state whenever a command shows it, also
+// when it is still open: Qt sends no show event to a dialog that is already visible.
+class RefillsWhenShown {
+  public:
+    virtual ~RefillsWhenShown() = default;
+    virtual void Refill() = 0;
+};
+
 class QtPlatform : public Platform {
   public:
     explicit QtPlatform(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {}
