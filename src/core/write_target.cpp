@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <functional>
 
 namespace vexlor::file_write_detail {
 
@@ -25,10 +26,18 @@ std::string LeafOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string HiddenName(const std::string& path, const char* suffix) {
+// ".NAME" + suffix beside the target. A name too long to take the dot and the suffix is
+// shortened and marked with its hash, so that the hidden name stays fixed for the target.
+std::string HiddenName(const std::string& path, const std::string& suffix) {
     const size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    return dir + "." + LeafOf(path) + suffix;
+    std::string leaf = LeafOf(path);
+    constexpr size_t MaxName = 255;
+    if (1 + leaf.size() + suffix.size() > MaxName) {
+        const std::string mark = "-" + std::to_string(std::hash<std::string>{}(leaf));
+        leaf = leaf.substr(0, MaxName - 1 - suffix.size() - mark.size()) + mark;
+    }
+    return dir + "." + leaf + suffix;
 }
 
 int WriteAll(int fd, const std::string& content) {

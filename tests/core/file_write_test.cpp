@@ -92,6 +92,19 @@ TEST_F(FileWrite, AWriteProtectedFileIsNotReplaced) {
     EXPECT_EQ(ReadFile(Path("f")), "old");
 }
 
+TEST_F(FileWrite, AFileWithTheLongestNameIsReplaced) {
+    // Its hidden temporary name cannot be the name with a dot and a suffix.
+    const std::string name = Path(std::string(250, 'n'));
+    for (bool named : {false, true}) {
+        file_write_testing::TestHooks().namedTemporariesOnly = named;
+        WriteFile(name, "old");
+        const WriteOutcome outcome = WriteFileAtomically(name, "new");
+        EXPECT_TRUE(outcome) << WriteFailureText(outcome);
+        EXPECT_EQ(ReadFile(name), "new");
+        EXPECT_EQ(Listing(dir.Dir()), std::string(250, 'n'));
+    }
+}
+
 TEST_F(FileWrite, AFifoIsWrittenStraightIn) {
     // A FIFO stands in for a device: it must stay what it is and get the bytes.
     FifoReader reader(Path("device"), false);
