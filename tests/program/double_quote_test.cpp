@@ -43,7 +43,7 @@ class DoubleQuoteRefused : public ::testing::Test {
     // The dialog stays open after the refusal; the corrected text is then taken.
     void Choose(const char* dialog, std::string& text, void (*ok)(App&), const std::string& refused,
                 const std::string& accepted) {
-        t.platform.OnDialog(dialog, [&, dialog, ok] {
+        t.platform.OnDialog(dialog, [this, &text, dialog, ok, refused, accepted] {
             text = refused;
             ok(t.app);
             EXPECT_TRUE(t.platform.visibleDialogs.count(dialog)) << dialog;
