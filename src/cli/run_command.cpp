@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "cli/svg_surface.h"
-#include "program/app.h"
 #include "core/text_file.h"
 #include "export/catalogs.h"
+#include "program/app.h"
 #include "script/script_platform.h"
 #include "script/script_runner.h"
 #include "shell/startup.h"
@@ -30,8 +30,9 @@ void PrintRunHelp(std::ostream& out) {
            "  button Yes|No             the answer to the next Yes/No question\n"
            "  file PATH | file          the choice in the next open-file dialog (alone: cancel)\n"
            "  dialog NAME C=TEXT ... B  set controls of the next showing of dialog NAME, press B\n"
-           "  set CONTROL VALUE         change a text box, VScroll1, SessionList or a Bezier "
-           "option\n"
+           "  set CONTROL VALUE         change a text box, VScroll1, SessionList, or MeshLines,\n"
+           "                            MeshStatus or ControlGridStatus while BezierSetupCMD\n"
+           "                            has the Bezier options open\n"
            "  press left|right X Y [shift]   press the pointer on Picture1 (surface units)\n"
            "  move X Y                  move the pointer over Picture1\n"
            "  dump                      print the state\n"

@@ -2,9 +2,15 @@
 
 #include <map>
 
+#include "bezier/bezier_editor.h"
+#include "bezier/bezier_options.h"
+#include "bezier/bezier_xform.h"
+#include "bezier/templates.h"
 #include "commands/file_commands.h"
 #include "create/csg.h"
 #include "create/primitives.h"
+#include "curves/bspline_commands.h"
+#include "curves/path_commands.h"
 #include "curves/save_path.h"
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
@@ -103,8 +109,16 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"TextureCancelCMD", TextureCancelCMD},
         {"ColorOK", ColorOK},
         {"ColorCancel", ColorCancel},
-        // Paths
+        // Paths and B-splines
+        {"LoadPathCMD", LoadPathCMD},
         {"SavePathCMD", SavePathCMD},
+        {"FreehandCMD", FreehandCMD},
+        {"LinearCMD", LinearCMD},
+        {"CircularCMD", CircularCMD},
+        {"ParabolicCMD", ParabolicCMD},
+        {"HelixCMD", HelixCMD},
+        {"BSplineCMD", BSplineCMD},
+        {"BSplineDataFileCMD", BSplineDataFileCMD},
         // Primitives
         {"PlaneXCMD", PlaneXCMD},
         {"PlaneYCMD", PlaneYCMD},
@@ -130,39 +144,36 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"Command4", Command4},
         {"Command5", Command5},
         {"RBDel", RBDel},
-        // Meshes from files, sweeps and extrusions, Bezier patches, polygons and path
-        // generators: their menu items and buttons are in place and say they are not built.
+        // Bezier patches: templates, the options dialog, the editor and the transform dialog
+        {"BezierFileReadCMD", BezierFileReadCMD},
+        {"BezierFlatCMD", BezierFlatCMD},
+        {"Bezier2PatchCMD", Bezier2PatchCMD},
+        {"Bezier4PatchCMD", Bezier4PatchCMD},
+        {"BezierSphereCMD", BezierSphereCMD},
+        {"BezierConeCMD", BezierConeCMD},
+        {"BezierTorusCMD", BezierTorusCMD},
+        {"BezierSetupCMD", BezierSetupCMD},
+        {"MeshLines", MeshLinesChange},
+        {"BezierOptionsOKCMD", BezierOptionsOKCMD},
+        {"BezierEditStatus", BezierEditStatus},
+        {"BezierXformCMD", BezierXformCMD},
+        {"BezXformOKCMD", BezXformOKCMD},
+        {"BezXformCancelCMD", BezXformCancelCMD},
+        // Meshes from files, sweeps and extrusions, polygons and curve operations: their menu
+        // items and buttons are in place and say they are not built.
         {"RawCMD", NotAvailableYet},
         {"SweepPointsCMD", NotAvailableYet},
         {"SweepDataFileCMD", NotAvailableYet},
         {"ExtrudePointsCMD", NotAvailableYet},
         {"ExtrudeDataFileCMD", NotAvailableYet},
-        {"BezierFileReadCMD", NotAvailableYet},
-        {"BezierFlatCMD", NotAvailableYet},
-        {"Bezier2PatchCMD", NotAvailableYet},
-        {"Bezier4PatchCMD", NotAvailableYet},
-        {"BezierSphereCMD", NotAvailableYet},
-        {"BezierConeCMD", NotAvailableYet},
-        {"BezierTorusCMD", NotAvailableYet},
-        {"BezierSetupCMD", NotAvailableYet},
-        {"BezierXformCMD", NotAvailableYet},
-        {"BezierEditStatus", NotAvailableYet},
         {"PolyFreeHandCMD", NotAvailableYet},
         {"PolyBSplineCMD", NotAvailableYet},
         {"PolyPathDataCMD", NotAvailableYet},
         {"PolyPerforatedCMD", NotAvailableYet},
-        {"LoadPathCMD", NotAvailableYet},
-        {"FreehandCMD", NotAvailableYet},
-        {"LinearCMD", NotAvailableYet},
-        {"CircularCMD", NotAvailableYet},
-        {"ParabolicCMD", NotAvailableYet},
-        {"HelixCMD", NotAvailableYet},
-        {"BSplineCMD", NotAvailableYet},
         {"MergeOutInCurveCMD", NotAvailableYet},
         {"Join2CurveOpenCMD", NotAvailableYet},
         {"Join2CurveClosedCMD", NotAvailableYet},
         {"FlipDataCMD", NotAvailableYet},
-        {"BSplineDataFileCMD", NotAvailableYet},
     };
     return commands;
 }

@@ -2,6 +2,7 @@
 // The program state: each subsystem's state struct, the main window's texts, and the platform
 // and drawing surface the program runs on. Only command handlers see the whole of it.
 
+#include "bezier/bezier_state.h"
 #include "core/form_texts.h"
 #include "core/object_list.h"
 #include "core/platform.h"
@@ -35,6 +36,8 @@ struct App {
     ExportSettings exports;
     CreateState create;
     CopyMoveState copyMove;
+    BezierEditState bezierEdit;
+    BezierXformState bezierXform;
 };
 
 // ObjectText and TextureText show the current record and its texture entry.

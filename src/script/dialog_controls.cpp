@@ -3,9 +3,10 @@
 #include <functional>
 #include <map>
 
-#include "program/app.h"
+#include "bezier/bezier_xform.h"
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
+#include "program/app.h"
 #include "xform/xform_dialog.h"
 
 namespace vexlor {
@@ -35,6 +36,16 @@ ControlTable XformControls() {
     for (size_t i = 0; i < XformBoxNames.size(); ++i)
         table[XformBoxNames[i]] = [i](App& app, const std::string& value) {
             app.xform.Boxes[i] = value;
+            return true;
+        };
+    return table;
+}
+
+ControlTable BezXformControls() {
+    ControlTable table;
+    for (size_t i = 0; i < BezXformBoxNames.size(); ++i)
+        table[BezXformBoxNames[i]] = [i](App& app, const std::string& value) {
+            app.bezierXform.Boxes[i] = value;
             return true;
         };
     return table;
@@ -110,6 +121,7 @@ ControlTable ViewpointControls() {
 const std::map<std::string, ControlTable>& Dialogs() {
     static const std::map<std::string, ControlTable> dialogs = {
         {XformDialogName, XformControls()},
+        {BezierXformDialogName, BezXformControls()},
         {CameraDialogName, CameraControls()},
         {ViewpointDialogName, ViewpointControls()},
         {TextureDialogName, {{"TextureBox", Text([](App& app) -> std::string& {

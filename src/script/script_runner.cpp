@@ -5,9 +5,11 @@
 #include <sstream>
 #include <vector>
 
+#include "bezier/bezier_options.h"
 #include "commands/command_registry.h"
-#include "program/app.h"
+#include "commands/pointer_dispatch.h"
 #include "core/number_text.h"
+#include "program/app.h"
 #include "script/script_platform.h"
 #include "shell/session.h"
 #include "view/pointer_input.h"
@@ -25,7 +27,7 @@ const std::set<std::string>& TextBoxes() {
     return boxes;
 }
 
-// Controls of the Bezier display options, which the drawing reads.
+// Controls of the modeless BezierDialog, which the drawing reads.
 const std::set<std::string>& BezierOptions() {
     static const std::set<std::string> options = {"MeshLines", "MeshStatus", "ControlGridStatus"};
     return options;
@@ -95,7 +97,15 @@ std::string Parse(const std::string& text, ScriptLine& line) {
         const std::string& control = line.words[1];
         if (control == "VScroll1" || control == "SessionList")
             return IsNumber(line.words[2]) ? "" : control + " takes a number";
-        if (TextBoxes().count(control) || BezierOptions().count(control)) return {};
+        if (control == "MeshLines") {
+            const std::string& v = line.words[2];
+            const bool whole = IsNumber(v) && v.find('.') == std::string::npos;
+            const double n = whole ? NumberValue(v) : 0;
+            return n >= MinMeshLines && n <= MaxMeshLines ? "" : "MeshLines takes 3 to 13";
+        }
+        if (control == "MeshStatus" || control == "ControlGridStatus")
+            return line.words[2] == "0" || line.words[2] == "1" ? "" : control + " takes 0 or 1";
+        if (TextBoxes().count(control)) return {};
         return "no control " + control + " to set";
     }
     if (first == "press") {
@@ -154,9 +164,12 @@ std::string Run(const ScriptLine& line, App& app, ScriptPlatform& platform, std:
                 if (!platform.DialogVisible(SessionDialogName))
                     return "the session list is not open";
                 app.session.Selected = RoundToInt16(NumberValue(value));
+            } else if (BezierOptions().count(control) &&
+                       !platform.DialogVisible(BezierDialogName)) {
+                return "the Bezier options are not open";
             } else if (control == "MeshLines") {
                 app.view.Bezier.MeshLines = RoundToInt16(NumberValue(value));
-                app.form["MeshLinesText"] = value;
+                MeshLinesChange(app);
             } else if (control == "MeshStatus") {
                 app.view.Bezier.MeshStatus = value == "1";
             } else if (control == "ControlGridStatus") {
@@ -245,6 +258,12 @@ std::string DumpState(const App& app) {
           "YmaxText", "PanValueText", "ZoomFactor"})
         out << "Control " << control << " " << app.form.Get(control) << "\n";
     out << "Control VScroll1 " << app.form.VScroll1 << "\n";
+    out << "BezSelectionCount " << app.bezierEdit.BezSelectionCount() << "\n";
+    if (!app.bezierEdit.BezSelection.empty()) {
+        out << "BezSelection";
+        for (int i : app.bezierEdit.BezSelection) out << " " << i;
+        out << "\n";
+    }
     return out.str();
 }
 

@@ -1,8 +1,8 @@
 #include "shell/list_commands.h"
 
-#include "program/app.h"
 #include "core/number_text.h"
 #include "core/records.h"
+#include "program/app.h"
 #include "view/draw_object.h"
 #include "view/view_window.h"
 #include "xform/xform_dialog.h"
@@ -12,7 +12,7 @@ namespace vexlor {
 void EndBezierEdit(App& app) {
     if (app.form.Get("BezierEditStatus") == "Bezier Edit ON")
         app.form["BezierEditStatus"] = "Bezier Edit OFF";
-    app.view.Bezier.BezSelection.clear();
+    app.bezierEdit.BezSelection.clear();
 }
 
 void DelCMD(App& app) {

@@ -24,7 +24,7 @@ void NewScene(App& app) {
     bezier.ControlGridStatus = true;
     bezier.MeshStatus = false;
     app.form["BezierEditStatus"] = "Bezier Edit OFF";
-    bezier.BezSelection.clear();
+    app.bezierEdit.BezSelection.clear();
 }
 
 void StartUp(App& app) {

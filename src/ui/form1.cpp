@@ -10,9 +10,14 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "bezier/bezier_options.h"
+#include "bezier/bezier_xform.h"
 #include "commands/command_registry.h"
+#include "commands/pointer_dispatch.h"
 #include "files/open_file_dialog.h"
 #include "shell/startup.h"
+#include "ui/bezier_dialog.h"
+#include "ui/bezier_xform_dialog.h"
 #include "ui/camera_dialog.h"
 #include "ui/color_dialog.h"
 #include "ui/command_table.h"
@@ -162,6 +167,8 @@ void Form1::BuildDialogs() {
     platform_.RegisterDialog(TextureDialogName, new TextureDialog(app_, this));
     platform_.RegisterDialog(ColorDialogName, new ColorDialog(app_, this));
     platform_.RegisterDialog(CopyMoveDialogName, new CopyMoveDialog(app_, this));
+    platform_.RegisterDialog(BezierDialogName, new BezierDialog(app_, run, this));
+    platform_.RegisterDialog(BezierXformDialogName, new BezierXformDialog(app_, run, this));
 }
 
 void Form1::LayOut() {
@@ -225,6 +232,9 @@ void Form1::SyncFromState() {
             button->setText(value);
         }
     }
+    if (auto* bezier = qobject_cast<BezierDialog*>(platform_.Dialog(BezierDialogName));
+        bezier && bezier->isVisible())
+        bezier->Load();
     if (scroll_ && scroll_->value() != app_.form.VScroll1) {
         QSignalBlocker block(scroll_);
         scroll_->setValue(app_.form.VScroll1);

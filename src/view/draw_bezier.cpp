@@ -89,7 +89,7 @@ DrawOutcome DrawBezierFile(const Pen& pen, const std::string& name) {
                 pen.Line(at(i, j), at(i + 1, j));
                 pen.Line(at(j, i), at(j, i + 1));
                 // The net's loops reach row 3 only through i = 2.
-                for (int selected : options.BezSelection) {
+                for (int selected : pen.bezSelection) {
                     if (selected == base + i * 4 + j) mark(at(i, j));
                     if (i == 2 && selected == base + 3 * 4 + j) mark(at(3, j));
                 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <map>
 
-#include "program/app.h"
 #include "core/number_text.h"
+#include "program/app.h"
 
 namespace vexlor {
 
@@ -110,18 +110,26 @@ std::vector<float> AngleLoop(float fromDeg, float toDeg, float stepDeg) {
     return values;
 }
 
-DrawOutcome DrawObject(const std::string& record, const ViewState& view, Surface& surface) {
+DrawOutcome DrawObject(const std::string& record, const ViewState& view, Surface& surface,
+                       const std::vector<int>& bezSelection) {
     const Fields fields = SplitRecord(record);
     std::string code = Field(fields, 1);
     if (code == "RAW") code = "SWP";  // both are triangle files
     const auto& routines = DrawRoutines();
     auto it = routines.find(code);
     if (it == routines.end()) return DrawOutcome::Drawn;
-    return it->second(Pen{view, surface}, fields, ReadTransformRad(fields));
+    return it->second(Pen{view, surface, bezSelection}, fields, ReadTransformRad(fields));
 }
 
 void DrawObject(App& app, const std::string& record) {
-    if (DrawObject(record, app.view, app.surface) == DrawOutcome::MissingFile) app.platform.Beep();
+    // The selection holds indices into the current object's file; other patch objects that a
+    // full redraw meets during editing get no markers.
+    static const std::vector<int> none;
+    const bool edited =
+        app.objects.CurrentObject != 0 && record == app.objects.Record(app.objects.CurrentObject);
+    const std::vector<int>& selection = edited ? app.bezierEdit.BezSelection : none;
+    if (DrawObject(record, app.view, app.surface, selection) == DrawOutcome::MissingFile)
+        app.platform.Beep();
 }
 
 }  // namespace vexlor

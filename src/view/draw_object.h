@@ -19,16 +19,20 @@ enum class DrawOutcome {
     MissingFile,  // the data file named by the record could not be read: nothing was drawn
 };
 
-// Draws one record; group markers, CSG records and unknown codes draw nothing.
-DrawOutcome DrawObject(const std::string& record, const ViewState& view, Surface& surface);
-// The same on the program's view and surface; a data file that cannot be read beeps, and the
-// object is skipped.
+// Draws one record; group markers, CSG records and unknown codes draw nothing. A patch object
+// marks the control points of bezSelection.
+DrawOutcome DrawObject(const std::string& record, const ViewState& view, Surface& surface,
+                       const std::vector<int>& bezSelection = {});
+// The same on the program's view and surface, the editor's selection marked on the current
+// object; a data file that cannot be read beeps, and the object is skipped.
 void DrawObject(App& app, const std::string& record);
 
 // Where each kind's drawing goes.
 struct Pen {
     const ViewState& view;
     Surface& surface;
+    // The Bezier editor's selection, marked on the patch object being edited.
+    const std::vector<int>& bezSelection;
     void Line(const Vec3& a, const Vec3& b) const { DrawLine3D(view, surface, a, b); }
     void Marker(const Vec3& p) const { DrawPointMarker(view, surface, p); }
 };
@@ -54,8 +58,8 @@ void DrawLight(const Pen& pen, const Transform& t);
 void DrawPolygon(const Pen& pen, const Triangle& corners, const Transform& t);
 void DrawTriangleMesh(const Pen& pen, const std::vector<Triangle>& triangles, const Transform& t);
 void DrawPathFile(const Pen& pen, const std::vector<Vec3>& points, const Transform& t);
-// Every patch of the file: the evaluated mesh and/or the control net with the editor's
-// selection, as the display options say. The record's transform is not applied.
+// Every patch of the file: the evaluated mesh and/or the control net with the pen's selection,
+// as the display options say. The record's transform is not applied.
 DrawOutcome DrawBezierFile(const Pen& pen, const std::string& name);
 
 // Rows top to bottom.

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "program/app.h"
 #include "core/number_text.h"
 #include "core/pattern_text.h"
-#include "shell/pick.h"
+#include "program/app.h"
 #include "view/view_modes.h"
 #include "view/view_window.h"
-#include "xform/copy_move.h"
 
 namespace vexlor {
 
@@ -64,25 +62,6 @@ void AddPointAtPointer(App& app, float x, float y) {
     if (list.PointCount > 0)
         DrawLine3D(app.view, app.surface, p, list.Points[static_cast<size_t>(list.PointCount - 1)]);
     ++list.PointCount;
-}
-
-void PointerPressed(App& app, PointerButton button, bool, float x, float y) {
-    if (app.form.Get("BezierEditStatus") == "Bezier Edit ON") {
-        // Control points are picked by the Bezier editor, which is not part of this window yet.
-        return;
-    }
-    if (PointCreationIsOn(app)) {
-        // Exact comparisons: any view whose first two angles are both non-zero is the iso view.
-        if (app.view.ViewA != 0 && app.view.ViewB != 0) {
-            app.platform.MessageBox(IsoPointsMessage, "Creating Points", MessageButtons::Ok,
-                                    MessageIcon::None);
-        } else if (app.points.PointCount < MaxPoints) {
-            AddPointAtPointer(app, x, y);
-        }
-        return;
-    }
-    if (button == PointerButton::Left) PickNearestObject(app, x, y);
-    if (button == PointerButton::Right) CopyMoveAtPointer(app, x, y);
 }
 
 }  // namespace vexlor

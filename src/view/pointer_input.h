@@ -1,13 +1,12 @@
 #pragma once
-// The pointer on Picture1: its read-out, snapping, point creation and the press dispatch.
+// The pointer on Picture1: its read-out, snapping and point creation. Which command a press
+// runs is decided in commands/pointer_dispatch.
 
 #include "view/projection.h"
 
 namespace vexlor {
 
 struct App;
-
-enum class PointerButton { Left, Right, Other };
 
 // The pointer read-out: at least one integer digit, one or two decimals.
 inline constexpr const char* PointerReadoutPattern = "####0.0#";
@@ -20,7 +19,6 @@ WorldPoint ViewPlanePosition(App& app, float x, float y);
 WorldPoint SnapToGrid(const ViewState& view, const GridDef& grid, int16_t ix, int16_t iy);
 
 void ShowPointerPosition(App& app, float x, float y);
-void PointerPressed(App& app, PointerButton button, bool shift, float x, float y);
 void AddPointAtPointer(App& app, float x, float y);
 // Toggles point creation; the caption is the state.
 void PointONOFF(App& app);

@@ -26,13 +26,11 @@ struct GridDef {
     std::string Plane = "z";  // "x", "y" or "z"
 };
 
-// How Bezier patch objects are drawn, and the control points the editor has selected.
+// How Bezier patch objects are drawn: BezierDialog's values.
 struct BezierDisplay {
     bool MeshStatus = false;        // the evaluated surface mesh
     bool ControlGridStatus = true;  // the control net and the selection markers
     int16_t MeshLines = 4;          // mesh lines per patch side, 3 to 13
-    // Indices into the current object's data file: point k of patch p is 16 p + k.
-    std::vector<int> BezSelection;
 };
 
 struct ViewState {

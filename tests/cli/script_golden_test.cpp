@@ -52,5 +52,15 @@ TEST(ScriptedSession, CreationGroupsCopiesSelectionDeleteSaveAndBothExports) {
          {"workshop.cad", "workshop.tex", "workshop.wrl", "workshop.pov", "workshop.pi"}});
 }
 
+TEST(ScriptedSession, ABezierCylinderEditedTransformedAndExportedInBothFormats) {
+    RunAndCompare({"bezier_patch", {"cyl.bez", "cyl.pov", "cyl.pi"}});
+}
+
+TEST(ScriptedSession, PathsFromPlacedPointsAndACircleSavedAndExported) {
+    RunAndCompare({"paths",
+                   {"spline.dat", "line.dat", "ring.dat", "smooth.dat", "paths.cad", "paths.tex",
+                    "paths.wrl", "paths.pov", "spline.pth", "line.pth", "ring.pth", "smooth.pth"}});
+}
+
 }  // namespace
 }  // namespace vexlor

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "bezier/templates.h"
 #include "core/records.h"
 #include "create/primitives.h"
+#include "curves/path_commands.h"
 #include "export/catalog_dialogs.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
@@ -94,17 +96,35 @@ TEST_F(DoubleQuoteRefused, InTheTransformBoxes) {
     EXPECT_EQ(t.app.objects.Record(1), "SPH 1 0.0 0.0 0.0 0.0 0.0 0.0 1 1 2");
 }
 
-TEST_F(DoubleQuoteRefused, InTheHeightFieldImageName) {
-    t.platform.OnDialog(OpenDialogName, [&] {
-        t.app.files.Dialog.Directory = "/home/user/images";
-        t.app.files.Dialog.SelectedFile = "say\"cheese\".tga";
-        OpenDialogOKCMD(t.app);
-    });
-    HeightFieldCMD(t.app);
-    EXPECT_EQ(t.platform.MessageTexts(),
-              std::vector<std::string>{"A name must not contain a double quote"});
-    EXPECT_EQ(t.platform.messages[0].title, "HeightField");
-    EXPECT_EQ(t.app.objects.ObjectCount, 1);
+TEST_F(DoubleQuoteRefused, InTheFileNamesThatRecordsHold) {
+    // The name a record keeps in its second field, chosen in the file dialog or typed.
+    testing::TempDir dir;
+    const std::string quoted = "say\"cheese\".bez";
+    testing::WriteFile(dir.Path(quoted), "");
+    const struct {
+        void (*command)(App&);
+        bool typed;  // typed at a prompt rather than chosen in the file dialog
+        const char* title;
+    } cases[] = {
+        {HeightFieldCMD, false, "HeightField"},
+        {BezierFileReadCMD, false, BezierFileReadCaption},
+        {LoadPathCMD, false, "Load"},
+        {BezierFlatCMD, true, "Create Bezier Patch"},
+    };
+    for (const auto& c : cases) {
+        TestApp fresh;
+        if (c.typed) {
+            fresh.platform.AnswerPrompt(dir.Path(quoted));
+        } else {
+            fresh.ChooseFile(dir.Path(quoted));
+        }
+        c.command(fresh.app);
+        ASSERT_EQ(fresh.platform.messages.size(), 1u) << c.title;
+        EXPECT_EQ(fresh.platform.messages[0].text, "A name must not contain a double quote");
+        EXPECT_EQ(fresh.platform.messages[0].title, c.title);
+        EXPECT_EQ(fresh.app.objects.ObjectCount, 0) << c.title;
+    }
+    EXPECT_EQ(testing::ReadFile(dir.Path(quoted)), "") << "the template was written";
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ TEST(ScriptReader, MalformedLinesAreRefusedBeforeAnythingRuns) {
         {"set PanValueText\n", "line 1: set takes a control and a value"},
         {"set Nothing 3\n", "line 1: no control Nothing to set"},
         {"set VScroll1 x\n", "line 1: VScroll1 takes a number"},
+        {"set MeshLines 14\n", "line 1: MeshLines takes 3 to 13"},
+        {"set MeshLines 4.5\n", "line 1: MeshLines takes 3 to 13"},
+        {"set MeshStatus yes\n", "line 1: MeshStatus takes 0 or 1"},
         {"press middle 1 2\n", "line 1: press takes left or right, X, Y and an optional shift"},
         {"press left 1 2 ctrl\n", "line 1: press takes left or right, X, Y and an optional shift"},
         {"move 1\n", "line 1: move takes X and Y"},
@@ -171,11 +174,46 @@ TEST(ScriptReader, ExitEndsTheRun) {
     EXPECT_EQ(s.app.view.ViewA, 0.4f) << "nothing runs after Exit";
 }
 
+TEST(ScriptRunner, TheBezierOptionsAreSetWhileTheirDialogIsOpen) {
+    Session closed;
+    ScriptResult r = closed.Run("set MeshLines 9\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.error, "line 1: the Bezier options are not open");
+
+    Session s;
+    r = s.Run(
+        "BezierSetupCMD\nset MeshLines 9\nset MeshStatus 1\nset ControlGridStatus 0\n"
+        "BezierOptionsOKCMD\n");
+    EXPECT_EQ(r.status, 0) << r.error;
+    EXPECT_EQ(s.app.view.Bezier.MeshLines, 9);
+    EXPECT_EQ(s.app.form.Get("MeshLinesText"), " 9");
+    EXPECT_TRUE(s.app.view.Bezier.MeshStatus);
+    EXPECT_FALSE(s.app.view.Bezier.ControlGridStatus);
+    EXPECT_FALSE(s.platform.DialogVisible("BezierDialog"));
+}
+
+TEST(ScriptRunner, TheBezierTransformDialogTakesItsBoxesByName) {
+    testing::TempDir dir;
+    testing::WriteFile(dir.Path("p.bez"), "1 2 3\r\n");
+    Session s;
+    AppendRecord(s.app, "BEZ " + dir.Path("p.bez") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+    ScriptResult r = s.Run(
+        "dialog BezierXformDialog BezXformScaleX=2 BezXformTranslateZ=1 BezXformOKCMD\n"
+        "BezierXformCMD\n");
+    EXPECT_EQ(r.status, 0) << r.error;
+    EXPECT_EQ(testing::ReadFile(dir.Path("p.bez")),
+              " 2" + std::string(12, ' ') + " 2" + std::string(12, ' ') + " 4 \r\n");
+    r = s.Run("dialog BezierXformDialog XformScaleX=2 BezXformOKCMD\nBezierXformCMD\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.error, "line 1: BezierXformDialog has no control XformScaleX");
+}
+
 TEST(DumpState, ListsTheStateOneItemPerLine) {
     Session s;
     AppendRecord(s.app, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     s.app.objects.TextureEntries[1] = "Red";
     s.app.create.GroupDepth = 2;
+    s.app.bezierEdit.BezSelection = {3, 16};
     const std::string dump = DumpState(s.app);
     EXPECT_TRUE(SameText(
         "ObjectCount 1\nCurrentObject 1\nGroupDepth 2\nR 1 BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\nT 1 "
@@ -188,7 +226,7 @@ TEST(DumpState, ListsTheStateOneItemPerLine) {
         "Control TextureText \nControl PointWXText \nControl PointWYText \nControl XminText -1.\n"
         "Control YminText -1.\nControl XmaxText 1.\nControl YmaxText 1.\nControl PanValueText  "
         ".25\n"
-        "Control ZoomFactor 2.0\nControl VScroll1 1\n",
+        "Control ZoomFactor 2.0\nControl VScroll1 1\nBezSelectionCount 2\nBezSelection 3 16\n",
         dump));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/pointer_dispatch.h"
 #include "shell/list_commands.h"
 #include "shell/startup.h"
 #include "support/test_app.h"

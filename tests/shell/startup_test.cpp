@@ -63,14 +63,14 @@ TEST(NewScene, ForgetsTheSceneButKeepsWhatItDoesNotReset) {
     t.app.view.GridOn = 1;
     t.app.view.Bezier.MeshLines = 9;
     t.app.form["BezierEditStatus"] = "Bezier Edit ON";
-    t.app.view.Bezier.BezSelection = {3, 4};
+    t.app.bezierEdit.BezSelection = {3, 4};
     t.app.exports.RayTracerChoice = RayTracer::Polyray;
     t.app.points.PointCount = 4;
     NewScene(t.app);
     ExpectStartUpState(t.app);
     EXPECT_EQ(t.app.view.Bezier.MeshLines, 9);
     EXPECT_EQ(t.app.form.Get("MeshLinesText"), " 9");
-    EXPECT_TRUE(t.app.view.Bezier.BezSelection.empty());
+    EXPECT_TRUE(t.app.bezierEdit.BezSelection.empty());
     EXPECT_EQ(t.app.exports.RayTracerChoice, RayTracer::Polyray);
     EXPECT_EQ(t.app.files.PreviousFile, "/s/previous.cad");
     AppendRecord(t.app, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");

@@ -149,7 +149,7 @@ TEST(Form1Window, ItemsOfLaterCommandsSaySoAndTheDividerRunsNothing) {
         shown = box->text();
         box->accept();
     });
-    form.findChild<QAction*>("HelixCMD")->trigger();
+    form.findChild<QAction*>("FlipDataCMD")->trigger();
     EXPECT_EQ(shown, "Not available yet");
     form.findChild<QAction*>("NothingCMD")->trigger();  // no box: a modal one would block here
 }

@@ -282,9 +282,9 @@ TEST_F(DataFileDrawing, SelectedControlPointsAreMarkedInRed) {
     const std::string bez = Write("two.bez", FlatPatchText() + FlatPatchText(1));
     ViewState view = ZX;
     // Point 5 of the first patch is P(1, 1); point 15 of the second is P(3, 3), index 31.
-    view.Bezier.BezSelection = {5, 31};
+    const std::vector<int> selection = {5, 31};
     RecordingSurface surface;
-    DrawObject("BEZ " + bez + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", view, surface);
+    DrawObject("BEZ " + bez + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1", view, surface, selection);
     ASSERT_EQ(surface.circles.size(), 2u);
     EXPECT_EQ(surface.circles[0].color, Red);
     EXPECT_EQ(surface.circles[0].x, ProjectPoint(ZX, {1, 0, 1}).sx);

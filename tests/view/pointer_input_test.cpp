@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/pointer_dispatch.h"
 #include "core/number_text.h"
 #include "shell/pick.h"
 #include "shell/startup.h"
