@@ -78,6 +78,22 @@ TEST_F(SaveFaults, TheSecondOfTheThreePlacingsFailsAndTheOldSetStays) {
     }
 }
 
+TEST_F(SaveFaults, ASetThatCannotBePutBackIsSaidToBeMixed) {
+    // The third file fails after the old texture file's kept copy has gone missing, so the
+    // texture file cannot be put back: the message must not claim that nothing was saved.
+    WriteOldSet(base);
+    file_write_testing::TestHooks().beforePlacing = [&](const std::string& path) {
+        if (path != base + ".wrl") return 0;
+        fs::remove(dir.Path(".scene.tex.vexlor-old"));
+        return EIO;
+    };
+    EXPECT_EQ(SaveTwoObjects(base), "Save File Error: Could not write " + base +
+                                        ".wrl: Input/output error. Some files of the set were "
+                                        "replaced and could not be put back.\n");
+    EXPECT_EQ(ReadFile(base + ".cad"), OldCad) << "the geometry file was not put back";
+    EXPECT_EQ(ReadFile(base + ".wrl"), OldWrl);
+}
+
 TEST_F(SaveFaults, AnOutputThatIsADirectoryIsNamedAndNothingIsReplaced) {
     WriteOldSet(base);
     fs::remove(base + ".tex");
