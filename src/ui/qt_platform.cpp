@@ -1,6 +1,7 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -9,10 +10,13 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTime>
+
+#include "core/file_write.h"
 
 namespace vexlor::ui {
 
@@ -99,6 +103,38 @@ void QtPlatform::MaximiseWindow() {
     mainWindow_->showMaximized();
 }
 
+namespace {
+
+// The picture as large as the page allows, keeping its proportions.
+void DrawOnPage(QPainter& painter, const QPixmap& picture) {
+    const QRect page = painter.viewport();
+    QSize size = picture.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(picture.rect());
+    painter.drawPixmap(0, 0, picture);
+}
+
+// Without a printer the page becomes a PDF file, written as every file of the program is.
+std::string PrintToPdf(const QPixmap& picture) {
+    const std::string pdf = QDir::current().absoluteFilePath("VEXLOR-print.pdf").toStdString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter;
+        if (!painter.begin(&writer)) return "Could not write " + pdf + ".";
+        DrawOnPage(painter, picture);
+    }
+    const WriteOutcome outcome =
+        WriteFileAtomically(pdf, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!outcome) return WriteFailureText(outcome);
+    return "No printer is installed. The page was written to " + pdf;
+}
+
+}  // namespace
+
 std::string QtPlatform::PrintMainWindow() {
     if (!mainWindow_) return {};
     // The client area: the drawing surface with the tool column and read-outs, not the menus.
@@ -107,28 +143,13 @@ std::string QtPlatform::PrintMainWindow() {
         window && window->centralWidget())
         client = window->centralWidget();
     const QPixmap picture = client->grab();
+    if (QPrinterInfo::defaultPrinterName().isEmpty()) return PrintToPdf(picture);
 
-    const bool hasPrinter = !QPrinterInfo::defaultPrinterName().isEmpty();
     QPrinter printer(QPrinter::HighResolution);
-    QString pdf;
-    if (!hasPrinter) {
-        pdf = QDir::current().absoluteFilePath("VEXLOR-print.pdf");
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    }
     QPainter painter;
-    if (!painter.begin(&printer))
-        return hasPrinter ? "The printer could not be started."
-                          : "Could not write " + pdf.toStdString() + ".";
-    const QRect page = painter.viewport();
-    QSize size = picture.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(picture.rect());
-    painter.drawPixmap(0, 0, picture);
-    painter.end();
-    if (hasPrinter) return {};
-    return "No printer is installed. The page was written to " + pdf.toStdString();
+    if (!painter.begin(&printer)) return "The printer could not be started.";
+    DrawOnPage(painter, picture);
+    return {};
 }
 
 void QtPlatform::Quit() {
