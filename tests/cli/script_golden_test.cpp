@@ -62,5 +62,9 @@ TEST(ScriptedSession, PathsFromPlacedPointsAndACircleSavedAndExported) {
                     "paths.wrl", "paths.pov", "spline.pth", "line.pth", "ring.pth", "smooth.pth"}});
 }
 
+TEST(ScriptedSession, APathThatIsItsOwnOutputIsLeftAsItIsByEveryExport) {
+    RunAndCompare({"path_own_output", {"loop.pth", "loop.cad", "loop.tex", "loop.pov"}});
+}
+
 }  // namespace
 }  // namespace vexlor
