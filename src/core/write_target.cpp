@@ -215,6 +215,12 @@ int Restore(WriteTarget& t) {
 void Forget(WriteTarget& t) {
     if (!t.keptOld.empty()) ::unlink(t.keptOld.c_str());
     t.keptOld.clear();
+    if (!t.placed) return;
+    // The new name lives in the directory: it reaches the disk when the directory does.
+    const int dir = ::open(DirectoryOf(t.resolved).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
 }
 
 }  // namespace vexlor::file_write_detail

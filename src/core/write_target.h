@@ -44,7 +44,8 @@ int WriteStraight(const WriteTarget& t, const std::string& content);
 int Place(WriteTarget& t, bool keepOld);
 // Undoes Place: the old file back, or the new file removed when there was none.
 int Restore(WriteTarget& t);
-// Drops the old file's second name once the whole set is in place.
+// Drops the old file's second name once the whole set is in place, and makes the new name
+// last through a power cut.
 void Forget(WriteTarget& t);
 
 }  // namespace vexlor::file_write_detail
