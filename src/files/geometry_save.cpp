@@ -33,6 +33,14 @@ bool MayOverwrite(App& app, const std::string& f) {
 
 // Writes the three files of the set as one step; false (and a message) when that fails.
 bool WriteSet(App& app, const std::string& f, const std::string& tex, const std::string& w) {
+    // "scene.tex" as the geometry file would be written over by its own texture file.
+    if (SameFile(f, tex) || SameFile(f, w)) {
+        Warn(app.platform,
+             "The geometry file " + f +
+                 " has the name of its own texture or window file. Nothing was saved.",
+             "Save File Error");
+        return false;
+    }
     if (!MayOverwrite(app, f)) return false;
     const WriteOutcome outcome = WriteFilesTogether({{f, GeometryFileText(app.objects)},
                                                      {tex, TextureFileText(app.objects)},

@@ -94,6 +94,22 @@ TEST_F(SaveFaults, ASetThatCannotBePutBackIsSaidToBeMixed) {
     EXPECT_EQ(ReadFile(base + ".wrl"), OldWrl);
 }
 
+TEST_F(SaveFaults, AGeometryFileNamedLikeItsTextureOrWindowFileIsNotWrittenOver) {
+    for (const char* ext : {".tex", ".wrl"}) {
+        const std::string f = base + ext;
+        WriteFile(f, "kept");
+        TestApp t;
+        AppendRecord(t.app, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 2 3");
+        t.app.files.CurrentFile = f;
+        SaveCMD(t.app);
+        EXPECT_EQ(t.platform.MessageTexts(),
+                  std::vector<std::string>{"The geometry file " + f +
+                                           " has the name of its own texture or window file. "
+                                           "Nothing was saved."});
+        EXPECT_EQ(ReadFile(f), "kept");
+    }
+}
+
 TEST_F(SaveFaults, AnOutputThatIsADirectoryIsNamedAndNothingIsReplaced) {
     WriteOldSet(base);
     fs::remove(base + ".tex");
