@@ -5,8 +5,9 @@ FUZZ_DIR  ?= build-fuzz
 FUZZ_SECONDS ?= 20
 JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
+PREFIX    ?= /usr/local
 
-.PHONY: run test deps build build-asan test-asan clean format fuzz fuzz-build
+.PHONY: run test deps build build-asan test-asan clean format install fuzz fuzz-build
 
 deps:
 	bash scripts/install-deps
@@ -41,6 +42,10 @@ test: build build-asan
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# Installs vexlor, vexlor-cli, the desktop entry, the icon, the catalogues and the examples.
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 format:
 	find src tests fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -5,10 +5,11 @@
 
 #include "cli/batch_platform.h"
 #include "cli/commands.h"
-#include "program/app.h"
 #include "curves/save_path.h"
 #include "export/export_driver.h"
 #include "files/geometry_files.h"
+#include "program/app.h"
+#include "shell/program_files.h"
 
 namespace vexlor::cli {
 
@@ -27,7 +28,9 @@ void PrintExportHelp(std::ostream& out) {
            "  --raytracer pov|polyray\n"
            "                         the catalogues to read from the current directory:\n"
            "                         colors.pv and textures.pv (pov, default) or\n"
-           "                         colors.def and textures.def (polyray)\n"
+           "                         colors.def and textures.def (polyray); without\n"
+           "                         them, VEXLOR's own list of POV-Ray 3.7's colour\n"
+           "                         names tells colours from textures\n"
            "  --camera               include the camera block with its initial values\n"
            "  --viewpoint            include the viewpoint block with its initial values\n"
            "  --help                 show this text\n"
@@ -76,6 +79,7 @@ int RunExport(const std::vector<std::string>& args) {
     BatchPlatform platform(std::cerr);
     NullSurface surface;
     App app(platform, surface);
+    app.exports.BundledCatalogs = BundledCatalogDir(RunningProgramDir());
     app.exports.RayTracerChoice = rayTracer;
     app.exports.Camera.CameraStatus = camera;
     app.exports.Viewpoint.ViewpointStatus = viewpoint;

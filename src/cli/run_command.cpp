@@ -10,6 +10,7 @@
 #include "program/app.h"
 #include "script/script_platform.h"
 #include "script/script_runner.h"
+#include "shell/program_files.h"
 #include "shell/startup.h"
 
 namespace vexlor::cli {
@@ -79,6 +80,7 @@ int RunScriptFile(const std::vector<std::string>& args) {
     ScriptPlatform platform(std::cout);
     SvgSurface surface;
     App app(platform, surface);
+    app.exports.BundledCatalogs = BundledCatalogDir(RunningProgramDir());
     platform.Attach(app);
     NewScene(app);
     app.startup.FirstActivation = 1;

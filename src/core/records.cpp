@@ -66,6 +66,10 @@ Transform ReadTransformRad(const Fields& fields) {
     return t;
 }
 
+bool IsGroupOpener(const std::string& typeCode) {
+    return typeCode == "UNION" || typeCode == "DIFFR" || typeCode == "INTRS" || typeCode == "COMPS";
+}
+
 bool IsGroupMarker(const std::string& typeCode) {
     return typeCode == "UNION" || typeCode == "DIFFR" || typeCode == "INTRS" ||
            typeCode == "COMPS" || typeCode == "END" || typeCode == "ENDF";

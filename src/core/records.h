@@ -38,6 +38,8 @@ Transform ReadTransformRad(const Fields& fields);
 inline constexpr const char* IdentityTransformText = "0.0 0.0 0.0 0.0 0.0 0.0 1 1 1";
 
 bool IsGroupMarker(const std::string& typeCode);
+// "UNION", "DIFFR", "INTRS" or "COMPS": a marker that opens a group.
+bool IsGroupOpener(const std::string& typeCode);
 
 // The geometry and texture files quote every record and entry and have no escape for a quote,
 // so a text that goes into either is refused when it holds one.

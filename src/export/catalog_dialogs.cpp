@@ -9,12 +9,21 @@ namespace vexlor {
 
 namespace {
 
-void ShowCatalogDialog(App& app, CatalogDialogState& dialog, const std::string& catalog,
-                       const char* name) {
+void ShowCatalogDialog(App& app, CatalogDialogState& dialog, CatalogKind kind, const char* name,
+                       const char* title) {
     if (app.objects.CurrentObject < 1) return;
-    if (!dialog.Filled) {
-        dialog.Items = ReadCatalog(catalog);
-        dialog.Filled = true;
+    // Read at every opening, so a catalogue made while the program runs is seen.
+    const std::string file =
+        FindCatalog(kind, app.exports.RayTracerChoice, app.exports.BundledCatalogs);
+    dialog.Items = ReadCatalog(file);
+    dialog.Filled = true;
+    const std::string own = kind == CatalogKind::Texture
+                                ? TextureCatalog(app.exports.RayTracerChoice)
+                                : ColorCatalog(app.exports.RayTracerChoice);
+    if (file != own && dialog.ToldFile != file) {
+        dialog.ToldFile = file;
+        app.platform.MessageBox(BundledCatalogMessage(kind, own, file), title, MessageButtons::Ok,
+                                MessageIcon::None);
     }
     app.platform.ShowDialog(name, true);
 }
@@ -37,14 +46,22 @@ void SetEntryAndClose(App& app, const std::string& entry, const char* name) {
 
 }  // namespace
 
+std::string BundledCatalogMessage(CatalogKind kind, const std::string& missing,
+                                  const std::string& used) {
+    const bool texture = kind == CatalogKind::Texture;
+    return "There is no " + missing + " in the working directory, so the list holds the " +
+           (texture ? "texture" : "colour") + " names of POV-Ray 3.7's " +
+           (texture ? "textures.inc" : "colors.inc") + ", read from " + used + ". A " + missing +
+           " of your own in the working directory takes its place.";
+}
+
 void TextureCMD(App& app) {
-    ShowCatalogDialog(app, app.exports.TextureDialog, TextureCatalog(app.exports.RayTracerChoice),
-                      TextureDialogName);
+    ShowCatalogDialog(app, app.exports.TextureDialog, CatalogKind::Texture, TextureDialogName,
+                      "Textures");
 }
 
 void ColorsCMD(App& app) {
-    ShowCatalogDialog(app, app.exports.ColorDialog, ColorCatalog(app.exports.RayTracerChoice),
-                      ColorDialogName);
+    ShowCatalogDialog(app, app.exports.ColorDialog, CatalogKind::Color, ColorDialogName, "Colors");
 }
 
 void TextureOKCMD(App& app) {

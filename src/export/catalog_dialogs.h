@@ -1,9 +1,11 @@
 #pragma once
 // The texture and colour dialogs: each offers the names of its catalogue and sets the current
-// object's texture entry. Their lists are filled once, when first shown, and then kept.
+// object's texture entry. Their lists are read again each time they open.
 
 #include <string>
 #include <vector>
+
+#include "export/catalogs.h"
 
 namespace vexlor {
 
@@ -14,10 +16,16 @@ inline constexpr const char* ColorDialogName = "ColorDialog";
 
 struct CatalogDialogState {
     bool Filled = false;
+    // The program's own catalogue the user was told about, so it is said once.
+    std::string ToldFile;
     std::vector<std::string> Items;
     // The combo box's text: the name chosen or typed. It stays between showings.
     std::string Text;
 };
+
+// Said the first time a dialog lists the program's own names instead of a missing file.
+std::string BundledCatalogMessage(CatalogKind kind, const std::string& missing,
+                                  const std::string& used);
 
 // Show the dialog modally when there is a current object; otherwise nothing.
 void TextureCMD(App& app);

@@ -1,5 +1,7 @@
 #include "export/catalogs.h"
 
+#include <filesystem>
+
 #include "core/text_file.h"
 
 namespace vexlor {
@@ -10,6 +12,16 @@ std::string TextureCatalog(RayTracer rayTracer) {
 
 std::string ColorCatalog(RayTracer rayTracer) {
     return rayTracer == RayTracer::PovRay ? "colors.pv" : "colors.def";
+}
+
+std::string FindCatalog(CatalogKind kind, RayTracer rayTracer, const std::string& bundledDir) {
+    const bool texture = kind == CatalogKind::Texture;
+    std::string name = texture ? TextureCatalog(rayTracer) : ColorCatalog(rayTracer);
+    std::error_code ec;
+    if (std::filesystem::exists(name, ec) || bundledDir.empty()) return name;
+    const auto bundled =
+        std::filesystem::path(bundledDir) / (texture ? "textures.pv" : "colors.pv");
+    return std::filesystem::is_regular_file(bundled, ec) ? bundled.string() : name;
 }
 
 std::vector<std::string> ReadCatalog(const std::string& path) {

@@ -15,6 +15,12 @@ std::string TextureCatalog(RayTracer rayTracer);
 // "colors.pv" / "colors.def".
 std::string ColorCatalog(RayTracer rayTracer);
 
+enum class CatalogKind { Texture, Color };
+// The file a dialog or an export reads: the ray tracer's catalogue in the working directory when
+// there is one; else the program's own list of POV-Ray 3.7's names of that kind in bundledDir
+// ("textures.pv", "colors.pv"); else the working-directory name, which reads as empty.
+std::string FindCatalog(CatalogKind kind, RayTracer rayTracer, const std::string& bundledDir);
+
 // The names of a catalogue file in file order; nothing when it does not exist. Names are list
 // items: leading and trailing blanks are not part of an unquoted name.
 std::vector<std::string> ReadCatalog(const std::string& path);

@@ -1,5 +1,6 @@
 #include "export/export_driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -66,37 +67,45 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
-void WriteRecords(SceneFile& out, const FormatRow& format, const ObjectList& objects) {
-    ExportState s;
-    for (int i = 1; i <= objects.ObjectCount; ++i) {
-        if (s.PrevType == "ENDF") {
-            s.OuterGroup.clear();
-            s.CsgMode = 0;
-        }
-        const std::string& record = objects.Record(i);
-        const std::string t = Field(SplitRecord(record), 1);
-        if (!IsWrittenKind(t)) continue;
-        if (IsOpener(t) && s.OuterGroup.empty()) {
-            s.OuterGroup = t;
-            s.CsgMode = t == "COMPS" ? 0 : 1;
-        }
-        if (IsOpener(t)) {
-            ++s.ExportDepth;
-            // An unmatched closer leaves the depth negative; such depths never write an operator.
-            if (format.operatorLines && s.ExportDepth >= 0) {
-                const auto depth = static_cast<size_t>(s.ExportDepth);
-                if (depth >= s.GroupOps.size()) s.GroupOps.resize(depth + 1);
-                s.GroupOps[depth] = Operator(t);
-            }
-        } else if (t == "END" || t == "ENDF") {
-            --s.ExportDepth;
-        }
-        if (format.operatorLines && s.ExportDepth >= 1 && !IsGroupMarker(t) &&
-            !IsOpener(s.PrevType))
-            out.Line(s.GroupOps[static_cast<size_t>(s.ExportDepth)]);
-        format.writer(out, record, objects.TextureEntry(i), s.CsgMode, s.ExportDepth);
-        s.PrevType = t;
+// One record through the group bookkeeping and the format's writer.
+void WriteRecord(SceneFile& out, const FormatRow& format, ExportState& s, const std::string& record,
+                 const std::string& texture) {
+    if (s.PrevType == "ENDF") {
+        s.OuterGroup.clear();
+        s.CsgMode = 0;
     }
+    const std::string t = Field(SplitRecord(record), 1);
+    if (!IsWrittenKind(t)) return;
+    if (IsOpener(t) && s.OuterGroup.empty()) {
+        s.OuterGroup = t;
+        s.CsgMode = t == "COMPS" ? 0 : 1;
+    }
+    if (IsOpener(t)) {
+        ++s.ExportDepth;
+        // An unmatched closer leaves the depth negative; such depths never write an operator.
+        if (format.operatorLines && s.ExportDepth >= 0) {
+            const auto depth = static_cast<size_t>(s.ExportDepth);
+            if (depth >= s.GroupOps.size()) s.GroupOps.resize(depth + 1);
+            s.GroupOps[depth] = Operator(t);
+        }
+    } else if (t == "END" || t == "ENDF") {
+        --s.ExportDepth;
+    }
+    if (format.operatorLines && s.ExportDepth >= 1 && !IsGroupMarker(t) && !IsOpener(s.PrevType))
+        out.Line(s.GroupOps[static_cast<size_t>(s.ExportDepth)]);
+    format.writer(out, record, texture, s.CsgMode, s.ExportDepth);
+    s.PrevType = t;
+}
+
+// Returns the number of groups still open after the last record. They are closed as the Close
+// command would have closed them, so the file does not end inside a group.
+int WriteRecords(SceneFile& out, const FormatRow& format, const ObjectList& objects) {
+    ExportState s;
+    for (int i = 1; i <= objects.ObjectCount; ++i)
+        WriteRecord(out, format, s, objects.Record(i), objects.TextureEntry(i));
+    const int open = std::max<int>(s.ExportDepth, 0);
+    while (s.ExportDepth >= 1) WriteRecord(out, format, s, s.ExportDepth == 1 ? "ENDF" : "END", "");
+    return open;
 }
 
 std::string WriteFailedMessage(const WriteOutcome& outcome) {
@@ -105,12 +114,13 @@ std::string WriteFailedMessage(const WriteOutcome& outcome) {
 
 }  // namespace
 
-std::string SceneText(SceneFormat format, const ObjectList& objects, const std::string& fileName,
-                      const std::string& date, const std::string& time,
-                      const ExportSettings& settings, std::vector<std::string>* unreadable) {
+SceneOutput WriteScene(SceneFormat format, const ObjectList& objects, const std::string& fileName,
+                       const std::string& date, const std::string& time,
+                       const ExportSettings& settings) {
     const FormatRow& row = Format(format);
     SceneFile out;
-    out.colors = CatalogNames(ColorCatalog(settings.RayTracerChoice));
+    out.colors = CatalogNames(
+        FindCatalog(CatalogKind::Color, settings.RayTracerChoice, settings.BundledCatalogs));
     out.Line("//PROGRAM:   " + UpperCase(fileName) + " GENERATED WITH VEXLOR 2.0b");
     out.Line("//Created on " + date + " " + time);
     out.Line("");
@@ -121,9 +131,21 @@ std::string SceneText(SceneFormat format, const ObjectList& objects, const std::
         WriteCameraBlock(out, settings.Camera);
     else
         WriteViewpointBlock(out, settings.Viewpoint);
-    WriteRecords(out, row, objects);
-    if (unreadable) *unreadable = out.unreadable;
-    return out.lines.Content();
+    const int closed = WriteRecords(out, row, objects);
+    return {out.lines.Content(), closed, out.unreadable};
+}
+
+std::string SceneText(SceneFormat format, const ObjectList& objects, const std::string& fileName,
+                      const std::string& date, const std::string& time,
+                      const ExportSettings& settings) {
+    return WriteScene(format, objects, fileName, date, time, settings).text;
+}
+
+std::string OpenGroupsClosedMessage(int groups) {
+    if (groups == 1)
+        return "The scene ends inside 1 open group; it was closed at the end of the file.";
+    return "The scene ends inside " + std::to_string(groups) +
+           " open groups; they were closed at the end of the file.";
 }
 
 ExportResult ExportScene(App& app, SceneFormat format) {
@@ -135,17 +157,18 @@ ExportResult ExportScene(App& app, SceneFormat format) {
     }
     const std::string name = app.platform.InputBox(ExportPromptMessage, row.title, row.defaultName);
     if (name.empty()) return ExportResult::Cancelled;
-    std::vector<std::string> unreadable;
-    const std::string text = SceneText(format, app.objects, name, app.platform.ShortDate(),
-                                       app.platform.ShortTime(), app.exports, &unreadable);
+    const SceneOutput scene = WriteScene(format, app.objects, name, app.platform.ShortDate(),
+                                         app.platform.ShortTime(), app.exports);
     // A failure leaves no half-written scene and an existing file of that name as it was.
-    if (const WriteOutcome outcome = WriteFileAtomically(name, text); !outcome) {
+    if (const WriteOutcome outcome = WriteFileAtomically(name, scene.text); !outcome) {
         Warn(app.platform, WriteFailedMessage(outcome), row.title);
         return ExportResult::WriteFailed;
     }
+    if (scene.groupsClosed > 0)
+        Warn(app.platform, OpenGroupsClosedMessage(scene.groupsClosed), row.title);
     // The scene is written as it stands; the user learns which objects came out empty.
-    if (!unreadable.empty())
-        Warn(app.platform, UnreadableDataFilesMessage(unreadable, "exported"), row.title);
+    if (!scene.unreadable.empty())
+        Warn(app.platform, UnreadableDataFilesMessage(scene.unreadable, "exported"), row.title);
     return ExportResult::Written;
 }
 

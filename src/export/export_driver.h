@@ -28,12 +28,20 @@ struct ExportState {
     std::vector<std::string> GroupOps = std::vector<std::string>(51);
 };
 
-// The whole scene file: header, includes, scene block, records. The data files named by
-// records that could not be read go to `unreadable` when it is given.
+// The whole scene file: header, includes, scene block, records. Groups still open after the last
+// record are closed at the end of the file; groupsClosed counts them. The data files named by
+// records that could not be read are listed in `unreadable`, each once.
+struct SceneOutput {
+    std::string text;
+    int groupsClosed = 0;
+    std::vector<std::string> unreadable;
+};
+SceneOutput WriteScene(SceneFormat format, const ObjectList& objects, const std::string& fileName,
+                       const std::string& date, const std::string& time,
+                       const ExportSettings& settings);
 std::string SceneText(SceneFormat format, const ObjectList& objects, const std::string& fileName,
                       const std::string& date, const std::string& time,
-                      const ExportSettings& settings,
-                      std::vector<std::string>* unreadable = nullptr);
+                      const ExportSettings& settings);
 
 enum class ExportResult { Written, NoObjects, Cancelled, WriteFailed };
 
@@ -48,5 +56,7 @@ void PolyrayCMD(App& app);
 
 inline constexpr const char* NoObjectsMessage = "No objects in the database!";
 inline constexpr const char* ExportPromptMessage = "Enter new name or accept default";
+// Told after an export that had to close groups the scene left open.
+std::string OpenGroupsClosedMessage(int groups);
 
 }  // namespace vexlor

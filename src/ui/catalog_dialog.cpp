@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,22 +38,27 @@ CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogD
 
     connect(okButton, &QPushButton::clicked, this, &CatalogDialog::Choose);
     connect(combo_, &QComboBox::activated, this, &CatalogDialog::Choose);
+    // Enter on a name that is already the current item activates nothing, so it chooses here.
+    connect(combo_->lineEdit(), &QLineEdit::returnPressed, this, &CatalogDialog::Choose);
     connect(cancelButton, &QPushButton::clicked, this, &CatalogDialog::reject);
 }
 
 void CatalogDialog::showEvent(QShowEvent* event) {
-    // The list is taken once, as the command filled it the first time.
-    if (!listed_ && state_.Filled) {
-        for (const std::string& name : state_.Items) combo_->addItem(QString::fromStdString(name));
-        listed_ = true;
-    }
+    // The command has just read the catalogue again.
+    combo_->clear();
+    for (const std::string& name : state_.Items) combo_->addItem(QString::fromStdString(name));
     combo_->setEditText(QString::fromStdString(state_.Text));
+    // Typing replaces the last name instead of adding to it.
+    combo_->lineEdit()->selectAll();
+    combo_->setFocus();
     QDialog::showEvent(event);
 }
 
 void CatalogDialog::reject() { cancel_(app_); }
 
 void CatalogDialog::Choose() {
+    // One Enter can both activate the item and press Return: the first choice closes.
+    if (!isVisible()) return;
     state_.Text = combo_->currentText().toStdString();
     ok_(app_);
 }

@@ -42,7 +42,6 @@ class CatalogDialog : public QDialog {
     Handler ok_;
     Handler cancel_;
     QComboBox* combo_;
-    bool listed_ = false;
 };
 
 }  // namespace vexlor::ui

@@ -5,15 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "bezier/bezier_options.h"
 #include "bezier/bezier_xform.h"
 #include "commands/command_registry.h"
-#include "commands/pointer_dispatch.h"
 #include "files/open_file_dialog.h"
 #include "shell/startup.h"
 #include "ui/bezier_dialog.h"
@@ -23,15 +22,18 @@
 #include "ui/command_table.h"
 #include "ui/copy_move_dialog.h"
 #include "ui/form_layout.h"
+#include "ui/menu_keys.h"
 #include "ui/open_dialog.h"
+#include "ui/picture_mouse.h"
 #include "ui/picture_widget.h"
 #include "ui/ray_tracer_dialog.h"
+#include "ui/scene_tree.h"
 #include "ui/session_dialog.h"
+#include "ui/status_bar.h"
 #include "ui/texture_dialog.h"
 #include "ui/twips.h"
 #include "ui/viewpoint_dialog.h"
 #include "ui/xform_dialog.h"
-#include "view/pointer_input.h"
 #include "view/view_window.h"
 #include "xform/copy_move.h"
 
@@ -47,8 +49,7 @@ Form1::Form1(QWidget* parent)
     client_->setObjectName("Form1Client");
     setCentralWidget(client_);
     picture_->setParent(client_);
-    picture_->setMouseTracking(true);
-    picture_->installEventFilter(this);
+    new PictureMouse(app_, picture_, [this] { SyncFromState(); });
     picture_->SetRepaintRequest([this] { Picture1Repaint(app_); });
     toolColumn_ = new QWidget(client_);
     toolColumn_->setObjectName("ToolColumn");
@@ -57,13 +58,19 @@ Form1::Form1(QWidget* parent)
     BuildMenus();
     BuildControls();
     BuildDialogs();
+    BuildSceneTree();
+    ApplyMenuKeys(*this);
+    status_ = std::make_unique<FormStatusBar>(statusBar());
     LayOut();
     // The state the reset gives, so the window reads right even before start-up has run.
     NewScene(app_);
     SyncFromState();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The tree's rows go after the program state; their removal must not choose an object.
+    if (sceneTree_) sceneTree_->Tree()->blockSignals(true);
+}
 
 void Form1::StartUp() {
     vexlor::StartUp(app_);
@@ -120,6 +127,10 @@ void Form1::BuildControls() {
                 widget = button;
                 break;
             }
+            case ControlKind::ReadOut:
+                widget = new QLineEdit(parent);
+                static_cast<QLineEdit*>(widget)->setReadOnly(true);
+                break;
             case ControlKind::TextBox: {
                 auto* edit = new QLineEdit(parent);
                 // What the user types is the control's text; a control with a change command
@@ -152,6 +163,7 @@ void Form1::BuildControls() {
             }
         }
         widget->setObjectName(c.name);
+        widget->setToolTip(QString::fromUtf8(ToolTip(name)));
         widget->setGeometry(place);
     }
 }
@@ -193,23 +205,19 @@ void Form1::resizeEvent(QResizeEvent* event) {
     }
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != picture_) return QMainWindow::eventFilter(watched, event);
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove)
-        return QMainWindow::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPointF user = picture_->ToUser(mouse->position());
-    if (event->type() == QEvent::MouseMove) {
-        ShowPointerPosition(app_, static_cast<float>(user.x()), static_cast<float>(user.y()));
-    } else {
-        const PointerButton button = mouse->button() == Qt::LeftButton    ? PointerButton::Left
-                                     : mouse->button() == Qt::RightButton ? PointerButton::Right
-                                                                          : PointerButton::Other;
-        PointerPressed(app_, button, mouse->modifiers() & Qt::ShiftModifier,
-                       static_cast<float>(user.x()), static_cast<float>(user.y()));
-    }
-    SyncFromState();
-    return true;
+void Form1::BuildSceneTree() {
+    sceneTree_ = new SceneTreeDock(
+        [this](int index) {
+            // The same as moving the object scroll bar to that index.
+            app_.form.VScroll1 = static_cast<int16_t>(index);
+            RunCommand("VScroll1");
+        },
+        this);
+    addDockWidget(Qt::RightDockWidgetArea, sceneTree_);
+    QAction* toggle = sceneTree_->toggleViewAction();
+    toggle->setObjectName("SceneTreeCMD");
+    menus_.at("ViewCMD")->addSeparator();
+    menus_.at("ViewCMD")->addAction(toggle);
 }
 
 void Form1::RunCommand(const std::string& name) {
@@ -239,6 +247,8 @@ void Form1::SyncFromState() {
         QSignalBlocker block(scroll_);
         scroll_->setValue(app_.form.VScroll1);
     }
+    if (sceneTree_) sceneTree_->Show(app_.objects);
+    if (status_) status_->Show(app_);
 }
 
 }  // namespace vexlor::ui

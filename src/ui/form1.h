@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "program/app.h"
@@ -15,6 +16,8 @@ class QScrollBar;
 namespace vexlor::ui {
 
 class PictureWidget;
+class SceneTreeDock;
+class FormStatusBar;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -35,13 +38,13 @@ class Form1 : public QMainWindow {
     void SyncFromState();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildMenus();
     void BuildControls();
     void BuildDialogs();
+    void BuildSceneTree();
     void LayOut();
 
     QtPlatform platform_;
@@ -51,6 +54,8 @@ class Form1 : public QMainWindow {
     QWidget* toolColumn_ = nullptr;
     QScrollBar* scroll_ = nullptr;
     std::map<std::string, QMenu*> menus_;
+    SceneTreeDock* sceneTree_ = nullptr;
+    std::unique_ptr<FormStatusBar> status_;
 };
 
 }  // namespace vexlor::ui

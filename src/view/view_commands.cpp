@@ -1,9 +1,11 @@
 #include "view/view_commands.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
-#include "program/app.h"
 #include "core/number_text.h"
+#include "program/app.h"
 #include "view/projection.h"
 #include "view/view_window.h"
 
@@ -11,20 +13,33 @@ namespace vexlor {
 
 namespace {
 
-// Scales all four limits about the world origin: zoom in divides, zoom out multiplies.
-void Zoom(App& app, bool in) {
+// Scales all four limits about a world point (cx, cy): zoom in divides, zoom out multiplies.
+void Zoom(App& app, bool in, float cx, float cy) {
     const double factor = NumberValue(app.form.Get("ZoomFactor"));
-    if (factor == 0) return;
+    // A factor of 0 or below would collapse or mirror the window.
+    if (factor <= 0) {
+        app.platform.Beep();
+        return;
+    }
     ViewState& v = app.view;
-    auto scaled = [&](float limit) {
-        return static_cast<float>(in ? limit / factor : limit * factor);
+    auto scaled = [&](float limit, float centre) {
+        return static_cast<float>(centre +
+                                  (in ? (limit - centre) / factor : (limit - centre) * factor));
     };
     // A zoom that would collapse the window is refused by SetWindow and leaves it as it was.
-    SetWindow(v, scaled(v.WXmin), scaled(v.WYmin), scaled(v.WXmax), scaled(v.WYmax));
+    SetWindow(v, scaled(v.WXmin, cx), scaled(v.WYmin, cy), scaled(v.WXmax, cx),
+              scaled(v.WYmax, cy));
     DeriveGrid(v);
     app.surface.Clear();
     RedrawAll(app);
     ShowWorldLimits(app);
+}
+
+WorldPoint WorldAt(const ViewState& view, float x, float y) {
+    auto unit = [](float v) {
+        return static_cast<int16_t>(std::clamp(std::lround(v), -32768L, 32767L));
+    };
+    return ScreenToWorld(view, unit(x), unit(y));
 }
 
 // Moves the window by the pan step; the grid stays where it was in world space.
@@ -44,8 +59,21 @@ void YXCMD(App& app) { SetView(app, 0, 0, 0); }
 void YZCMD(App& app) { SetView(app, 0, static_cast<float>(Rad(90)), 0); }
 void ZXCMD(App& app) { SetView(app, static_cast<float>(Rad(90)), 0, 0); }
 
-void ZoomInCMD(App& app) { Zoom(app, true); }
-void ZoomOutCMD(App& app) { Zoom(app, false); }
+// The buttons zoom about the world origin, the wheel about the pointer.
+void ZoomInCMD(App& app) { Zoom(app, true, 0, 0); }
+void ZoomOutCMD(App& app) { Zoom(app, false, 0, 0); }
+
+void ZoomAtPointer(App& app, bool in, float x, float y) {
+    const WorldPoint w = WorldAt(app.view, x, y);
+    Zoom(app, in, w.wx, w.wy);
+}
+
+void DragWindow(App& app, float fromX, float fromY, float toX, float toY) {
+    const WorldPoint from = WorldAt(app.view, fromX, fromY);
+    const WorldPoint to = WorldAt(app.view, toX, toY);
+    // The world follows the pointer, so the window moves the other way.
+    Pan(app, from.wx - to.wx, from.wy - to.wy);
+}
 
 void LeftIcon(App& app) { Pan(app, -app.view.PanStep, 0); }
 void RightIcon(App& app) { Pan(app, app.view.PanStep, 0); }

@@ -12,6 +12,11 @@ void YZCMD(App& app);
 void ZXCMD(App& app);
 void ZoomInCMD(App& app);
 void ZoomOutCMD(App& app);
+// The wheel at surface position (x, y): zoom by the zoom factor about the world point there,
+// which stays under the pointer.
+void ZoomAtPointer(App& app, bool in, float x, float y);
+// A drag with the middle button between two surface positions: the scene moves with the pointer.
+void DragWindow(App& app, float fromX, float fromY, float toX, float toY);
 void LeftIcon(App& app);
 void RightIcon(App& app);
 void UpIcon(App& app);

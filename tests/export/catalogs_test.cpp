@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "program/app.h"
+#include <filesystem>
+
 #include "export/catalog_dialogs.h"
+#include "export/export_driver.h"
+#include "program/app.h"
 #include "support/working_directory.h"
 #include "writer_test_support.h"
 
@@ -109,7 +112,7 @@ TEST_F(CatalogDialogs, CancelRemovesTheEntry) {
     EXPECT_TRUE(t.platform.visibleDialogs.empty());
 }
 
-TEST_F(CatalogDialogs, TheListIsReadOnceAndTheLastTextKept) {
+TEST_F(CatalogDialogs, TheListIsReadAtEachOpeningAndTheLastTextKept) {
     t.platform.OnDialog(TextureDialogName, [&] {
         t.app.exports.TextureDialog.Text = "Jade";
         TextureOKCMD(t.app);
@@ -117,7 +120,8 @@ TEST_F(CatalogDialogs, TheListIsReadOnceAndTheLastTextKept) {
     TextureCMD(t.app);
     testing::WriteFile("textures.pv", "Jade\r\nGold_Metal\r\nNew_One\r\n");
     t.platform.OnDialog(TextureDialogName, [&] {
-        EXPECT_EQ(t.app.exports.TextureDialog.Items.size(), 2u);
+        EXPECT_EQ(t.app.exports.TextureDialog.Items,
+                  (std::vector<std::string>{"Jade", "Gold_Metal", "New_One"}));
         EXPECT_EQ(t.app.exports.TextureDialog.Text, "Jade");
         TextureOKCMD(t.app);
     });
@@ -160,6 +164,103 @@ TEST_F(CatalogDialogs, ClosingRedrawsOnlyWithoutThePersistentImage) {
     t.platform.OnDialog(TextureDialogName, [&] { TextureCancelCMD(t.app); });
     TextureCMD(t.app);
     EXPECT_EQ(t.surface.lines.size(), after);
+}
+
+// The program's own catalogues, in a folder of their own as when installed.
+class BundledCatalogs : public ::testing::Test {
+  protected:
+    BundledCatalogs() : cwd(work.Dir()) {
+        std::filesystem::create_directories(bundled.Path("catalogs"));
+        testing::WriteFile(bundled.Path("catalogs/textures.pv"), "Gold_Metal\r\nGlass\r\n");
+        testing::WriteFile(bundled.Path("catalogs/colors.pv"), "Red\r\nWhite\r\n");
+        t.app.exports.BundledCatalogs = bundled.Path("catalogs");
+        AppendRecord(t.app, "SPH 1 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+    }
+    std::vector<std::string> OpenTextures() {
+        std::vector<std::string> items;
+        t.platform.OnDialog(TextureDialogName, [&] {
+            items = t.app.exports.TextureDialog.Items;
+            TextureOKCMD(t.app);
+        });
+        TextureCMD(t.app);
+        return items;
+    }
+
+    testing::TempDir work, bundled;
+    testing::ScopedWorkingDirectory cwd;
+    testing::TestApp t;
+};
+
+TEST_F(BundledCatalogs, TheWorkingDirectoryWinsAndTheProgramsOwnFillIn) {
+    const std::string own = bundled.Path("catalogs");
+    const struct {
+        CatalogKind kind;
+        RayTracer rayTracer;
+        const char* inWorkingDirectory;  // "" for none
+        std::string expected;
+    } cases[] = {
+        {CatalogKind::Texture, RayTracer::PovRay, "", own + "/textures.pv"},
+        {CatalogKind::Color, RayTracer::PovRay, "", own + "/colors.pv"},
+        {CatalogKind::Texture, RayTracer::Polyray, "", own + "/textures.pv"},
+        {CatalogKind::Color, RayTracer::Polyray, "", own + "/colors.pv"},
+        {CatalogKind::Texture, RayTracer::PovRay, "textures.pv", "textures.pv"},
+        {CatalogKind::Color, RayTracer::Polyray, "colors.def", "colors.def"},
+        // A file of the other ray tracer does not count.
+        {CatalogKind::Color, RayTracer::PovRay, "colors.def", own + "/colors.pv"},
+    };
+    for (const auto& c : cases) {
+        for (const char* f : {"textures.pv", "colors.pv", "textures.def", "colors.def"})
+            std::filesystem::remove(f);
+        if (*c.inWorkingDirectory) testing::WriteFile(c.inWorkingDirectory, "Mine\r\n");
+        EXPECT_EQ(FindCatalog(c.kind, c.rayTracer, own), c.expected) << c.expected;
+    }
+    // Without the program's own folder the name stays, and reads as an empty list.
+    EXPECT_EQ(FindCatalog(CatalogKind::Texture, RayTracer::PovRay, ""), "textures.pv");
+    EXPECT_EQ(FindCatalog(CatalogKind::Texture, RayTracer::PovRay, work.Path("none")),
+              "textures.pv");
+}
+
+TEST_F(BundledCatalogs, TheDialogSaysOnceWhichFileItListsAndSeesANewFileAtOnce) {
+    EXPECT_EQ(OpenTextures(), (std::vector<std::string>{"Gold_Metal", "Glass"}));
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text,
+              "There is no textures.pv in the working directory, so the list holds the texture "
+              "names of POV-Ray 3.7's textures.inc, read from " +
+                  bundled.Path("catalogs/textures.pv") +
+                  ". A textures.pv of your own in the working directory takes its place.");
+    EXPECT_EQ(t.platform.messages[0].title, "Textures");
+    EXPECT_EQ(t.platform.messages[0].icon, MessageIcon::None);
+    OpenTextures();
+    EXPECT_EQ(t.platform.messages.size(), 1u) << "said once";
+    testing::WriteFile("textures.pv", "Mine\r\n");
+    EXPECT_EQ(OpenTextures(), std::vector<std::string>{"Mine"});
+    EXPECT_EQ(t.platform.messages.size(), 1u);
+
+    // The colour dialog says it for its own file.
+    t.platform.OnDialog(ColorDialogName, [&] {
+        EXPECT_EQ(t.app.exports.ColorDialog.Items, (std::vector<std::string>{"Red", "White"}));
+        ColorOK(t.app);
+    });
+    ColorsCMD(t.app);
+    ASSERT_EQ(t.platform.messages.size(), 2u);
+    EXPECT_EQ(t.platform.messages[1].text,
+              "There is no colors.pv in the working directory, so the list holds the colour names "
+              "of POV-Ray 3.7's colors.inc, read from " +
+                  bundled.Path("catalogs/colors.pv") +
+                  ". A colors.pv of your own in the working directory takes its place.");
+    EXPECT_EQ(t.platform.messages[1].title, "Colors");
+}
+
+TEST_F(BundledCatalogs, TheExportTellsColoursFromTexturesByTheSameList) {
+    ObjectList list;
+    list.ObjectCount = 2;
+    list.Records[1] = list.Records[2] = "SPH 1 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1";
+    list.TextureEntries[1] = "Red";
+    list.TextureEntries[2] = "Gold_Metal";
+    const std::string text = SceneText(SceneFormat::Pov, list, "x", "d", "t", t.app.exports);
+    EXPECT_NE(text.find(" texture {color Red}"), std::string::npos) << text;
+    EXPECT_NE(text.find("texture {Gold_Metal}"), std::string::npos) << text;
+    EXPECT_EQ(text.find("texture {Red}"), std::string::npos) << text;
 }
 
 }  // namespace

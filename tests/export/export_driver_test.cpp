@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "program/app.h"
 #include "core/number_text.h"
+#include "program/app.h"
 #include "support/working_directory.h"
 #include "writer_test_support.h"
 
@@ -233,10 +233,25 @@ TEST(PolyrayGroups, NestingDeeperThanFiftyGrowsTheOperatorTable) {
     EXPECT_EQ(PolyrayOperators(records), "--+");
 }
 
-TEST(PolyrayGroups, GroupsLeftOpenGetNoClosingLines) {
-    EXPECT_TRUE(SameText(Lines({"// CSG START", "object {", "// SPHERE", "object {",
-                                " sphere < 0.0,0.0,0.0>, 1.0", "   ", "}"}),
-                         Body(SceneFormat::Polyray, Scene({{"UNION", ""}, {Sphere, ""}}))));
+// A file that ends inside a group does not parse: the open groups are closed as Close would.
+TEST(SceneText, GroupsLeftOpenAreClosedAtTheEndOfTheFile) {
+    const ObjectList open = Scene({{"UNION", ""}, {Sphere, ""}, {"DIFFR", ""}, {Box, ""}});
+    const ObjectList closed =
+        Scene({{"UNION", ""}, {Sphere, ""}, {"DIFFR", ""}, {Box, ""}, {"END", ""}, {"ENDF", ""}});
+    for (SceneFormat format : {SceneFormat::Pov, SceneFormat::Polyray}) {
+        const SceneOutput scene = WriteScene(format, open, "x", "d", "t", {});
+        EXPECT_EQ(scene.groupsClosed, 2);
+        EXPECT_TRUE(SameText(SceneText(format, closed, "x", "d", "t", {}), scene.text));
+        EXPECT_EQ(WriteScene(format, closed, "x", "d", "t", {}).groupsClosed, 0);
+    }
+    EXPECT_TRUE(
+        SameText(Lines({"// CSG START", "object {", "// SPHERE", "object {",
+                        " sphere < 0.0,0.0,0.0>, 1.0", "   ", "}", "   ", "}", "// CSG END", ""}),
+                 Body(SceneFormat::Polyray, Scene({{"UNION", ""}, {Sphere, ""}}))));
+    // A closer without an opener leaves nothing open.
+    EXPECT_EQ(WriteScene(SceneFormat::Pov, Scene({{"ENDF", ""}, {Sphere, ""}}), "x", "d", "t", {})
+                  .groupsClosed,
+              0);
 }
 
 class ExportCommand : public ::testing::Test {
@@ -335,6 +350,30 @@ TEST_F(ExportCommand, TheMenuCommandsRefreshThePathFilesFirst) {
     t.platform.AnswerPrompt("");
     PolyrayCMD(t.app);
     EXPECT_TRUE(std::filesystem::exists("curve.pth"));
+}
+
+TEST_F(ExportCommand, ClosingOpenGroupsIsToldOnceWithTheRightNumber) {
+    const struct {
+        std::vector<std::string> records;
+        const char* message;
+    } cases[] = {
+        {{"UNION", Sphere},
+         "The scene ends inside 1 open group; it was closed at the end of the file."},
+        {{"UNION", Sphere, "INTRS", Box, "COMPS", Cone},
+         "The scene ends inside 3 open groups; they were closed at the end of the file."},
+    };
+    testing::ScopedWorkingDirectory cwd(dir.Dir());
+    for (const auto& c : cases) {
+        testing::TestApp app;
+        for (const std::string& r : c.records) ASSERT_TRUE(AppendRecord(app.app, r));
+        app.platform.AnswerPrompt("open.pov");
+        EXPECT_EQ(ExportPov(app.app), ExportResult::Written);
+        ASSERT_EQ(app.platform.messages.size(), 1u);
+        EXPECT_EQ(app.platform.messages[0].text, c.message);
+        EXPECT_EQ(app.platform.messages[0].title, "Export to POV");
+        const std::string text = ReadFile("open.pov");
+        EXPECT_EQ(text.substr(text.size() - 3), "}\r\n");
+    }
 }
 
 }  // namespace

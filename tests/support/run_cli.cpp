@@ -10,10 +10,15 @@
 namespace vexlor::testing {
 
 CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+    return RunProgram(VEXLOR_CLI_PATH, args, dir);
+}
+
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::filesystem::path& dir) {
     TempDir streams;
     const std::string outPath = streams.Path("stdout");
     const std::string errPath = streams.Path("stderr");
-    std::vector<std::string> argv = {VEXLOR_CLI_PATH};
+    std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
     for (auto& a : argv) cargs.push_back(a.data());

@@ -12,6 +12,11 @@ struct CliRun {
     std::string err;
 };
 
+// Runs a program (a path) with the arguments as its own process, in `dir` (the current directory
+// when empty); no shell is involved.
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::filesystem::path& dir = {});
+
 // Runs vexlor-cli with the arguments as its own process, in `dir` (the current directory when
 // empty); no shell is involved.
 CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& dir = {});

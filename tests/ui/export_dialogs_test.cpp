@@ -236,12 +236,21 @@ TEST_F(CatalogDialogs, AClickOnAListedTextureChoosesIt) {
     });
     EXPECT_EQ(Entry(), "Gold_Metal");
     EXPECT_EQ(form.State().form.Get("TextureText"), "Gold_Metal");
-    // The list is not read again; the last text is shown again.
+    // The list is read again at each opening; the last name is shown selected, so typing
+    // replaces it.
     testing::WriteFile("textures.pv", "Other\r\n");
     TriggerWithModal(form, "TextureCMD", TextureDialogName, [](QDialog* d) {
         auto* combo = d->findChild<QComboBox*>("TextureBox");
-        EXPECT_EQ(combo->count(), 2);
+        ASSERT_EQ(combo->count(), 1);
+        EXPECT_EQ(combo->itemText(0).toStdString(), "Other");
         EXPECT_EQ(combo->currentText().toStdString(), "Gold_Metal");
+        EXPECT_EQ(combo->lineEdit()->selectedText().toStdString(), "Gold_Metal");
+        QTest::keyClicks(combo->lineEdit(), "Jade");
+        EXPECT_EQ(combo->currentText().toStdString(), "Jade");
+        QTest::mouseClick(d->findChild<QPushButton*>("TextureOKCMD"), Qt::LeftButton);
+    });
+    EXPECT_EQ(Entry(), "Jade");
+    TriggerWithModal(form, "TextureCMD", TextureDialogName, [](QDialog* d) {
         QTest::mouseClick(d->findChild<QPushButton*>("TextureCancelCMD"), Qt::LeftButton);
     });
     EXPECT_EQ(Entry(), "");
@@ -266,6 +275,25 @@ TEST_F(CatalogDialogs, WithoutACurrentObjectNoDialogOpens) {
     form.State().objects.CurrentObject = 0;
     Find<QAction>(&form, "TextureCMD")->trigger();
     EXPECT_FALSE(form.findChild<QDialog*>(TextureDialogName)->isVisible());
+}
+
+// Typing the start of a listed name completes it; Enter then chooses it at once.
+TEST_F(CatalogDialogs, EnterChoosesTheCompletedName) {
+    for (const char* typed : {"Re", "Bl", "Mauve"}) {
+        TriggerWithModal(form, "ColorsCMD", ColorDialogName, [&](QDialog* d) {
+            auto* combo = d->findChild<QComboBox*>("ColorCombo");
+            QTest::keyClicks(combo->lineEdit(), typed);
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            EXPECT_FALSE(d->isVisible()) << typed;
+        });
+    }
+    EXPECT_EQ(Entry(), "Mauve");
+    TriggerWithModal(form, "ColorsCMD", ColorDialogName, [&](QDialog* d) {
+        auto* combo = d->findChild<QComboBox*>("ColorCombo");
+        QTest::keyClicks(combo->lineEdit(), "Re");
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(Entry(), "Red");
 }
 
 }  // namespace

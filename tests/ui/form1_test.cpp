@@ -94,6 +94,9 @@ const std::vector<MenuEntry> ExpectedMenus = {
     {"ZoomInCMD", "Zoom In", "ViewCMD"},
     {"ZoomOutCMD", "Zoom Out", "ViewCMD"},
     {"GridSpaceCMD", "Grid Spacing", "ViewCMD"},
+    // The scene tree's dock, shown or hidden, after a divider line.
+    {"", "", "ViewCMD"},
+    {"SceneTreeCMD", "Scene Tree", "ViewCMD"},
     {"SessionCMD", "Session", ""},
     {"PathCMD", "Path", ""},
     {"LoadPathCMD", "Load", "PathCMD"},
@@ -121,7 +124,9 @@ const std::vector<MenuEntry> ExpectedMenus = {
 void Walk(const QList<QAction*>& actions, const std::string& parent, std::vector<MenuEntry>& out) {
     for (QAction* action : actions) {
         out.push_back({action->objectName().toStdString(), action->text().toStdString(), parent});
-        EXPECT_TRUE(action->isEnabled() && action->isVisible() && !action->isCheckable())
+        // Only the dock's item carries a check mark: it tells whether the scene tree is shown.
+        const bool dockItem = action->objectName() == "SceneTreeCMD";
+        EXPECT_TRUE(action->isEnabled() && action->isVisible() && action->isCheckable() == dockItem)
             << action->objectName().toStdString();
         if (action->menu())
             Walk(action->menu()->actions(), action->objectName().toStdString(), out);

@@ -77,9 +77,10 @@ TEST_F(ViewWindow, TheViewMenuInOrder) {
         names << a->objectName();
     }
     EXPECT_EQ(captions, (QStringList{"ClearScreen", "Redraw", "World", "Iso", "YX", "YZ", "ZX",
-                                     "Zoom In", "Zoom Out", "Grid Spacing"}));
+                                     "Zoom In", "Zoom Out", "Grid Spacing", "", "Scene Tree"}));
     EXPECT_EQ(names, (QStringList{"ClearScreenCMD", "RedrawCMD", "WorldCMD", "IsoCMD", "YXCMD",
-                                  "YZCMD", "ZXCMD", "ZoomInCMD", "ZoomOutCMD", "GridSpaceCMD"}));
+                                  "YZCMD", "ZXCMD", "ZoomInCMD", "ZoomOutCMD", "GridSpaceCMD", "",
+                                  "SceneTreeCMD"}));
 }
 
 TEST_F(ViewWindow, ButtonsAndMenuItemsSwitchViewsZoomAndPan) {

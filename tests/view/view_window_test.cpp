@@ -213,14 +213,17 @@ TEST(ViewCommands, EachViewSetsItsAnglesAndRedraws) {
 }
 
 TEST(Zoom, FactorsFromTheZoomFactorText) {
+    // A factor of 0 or below (or no number) would collapse or mirror the window: it is refused
+    // with a beep and the window stays.
     const struct {
         const char* factor;
         bool in;
         float xmin, xmax;
-        int clears;
+        int clears, beeps;
     } cases[] = {
-        {"2.0", true, -0.5f, 0.5f, 1}, {" 4 ", false, -4, 4, 1}, {"0", true, -1, 1, 0},
-        {"abc", false, -1, 1, 0},      {"-1", true, 1, -1, 1},   {"1E30", true, -1, 1, 1},
+        {"2.0", true, -0.5f, 0.5f, 1, 0}, {" 4 ", false, -4, 4, 1, 0}, {"0", true, -1, 1, 0, 1},
+        {"abc", false, -1, 1, 0, 1},      {"-1", true, -1, 1, 0, 1},   {"-2", false, -1, 1, 0, 1},
+        {"1E30", true, -1, 1, 1, 0},
     };
     for (const auto& c : cases) {
         TestApp t;
@@ -229,6 +232,7 @@ TEST(Zoom, FactorsFromTheZoomFactorText) {
         EXPECT_EQ(t.app.view.WXmin, c.xmin) << c.factor;
         EXPECT_EQ(t.app.view.WXmax, c.xmax) << c.factor;
         EXPECT_EQ(t.surface.clears, c.clears) << c.factor;
+        EXPECT_EQ(t.platform.beeps, c.beeps) << c.factor;
     }
     TestApp t;
     t.app.form["ZoomFactor"] = "2.0";
