@@ -149,7 +149,6 @@ int Prepare(WriteTarget& t, const std::string& content, bool namedOnly) {
         }
     }
     if (int error = WriteAll(t.fd, content)) return error;
-    if (::fsync(t.fd) != 0) return errno;
     if (t.exists) {
         // A change of owner only works for the privileged; the file is then as it was.
         if ((t.old.st_uid != ::geteuid() || t.old.st_gid != ::getegid()) &&
@@ -157,6 +156,7 @@ int Prepare(WriteTarget& t, const std::string& content, bool namedOnly) {
         }
         if (::fchmod(t.fd, t.old.st_mode & 07777) != 0) return errno;
     }
+    if (::fsync(t.fd) != 0) return errno;
     return 0;
 }
 
