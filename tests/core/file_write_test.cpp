@@ -82,6 +82,17 @@ TEST_F(FileWrite, TheTargetsPermissionsAreKept) {
     }
 }
 
+TEST_F(FileWrite, TheTargetsOwnerIsKeptWhereThatIsAllowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another user";
+    WriteFile(Path("f"), "old");
+    ASSERT_EQ(::chown(Path("f").c_str(), 1234, 2345), 0);
+    ASSERT_TRUE(WriteFileAtomically(Path("f"), "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("f").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 2345u);
+}
+
 TEST_F(FileWrite, AWriteProtectedFileIsNotReplaced) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
     WriteFile(Path("f"), "old");
