@@ -10,6 +10,7 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         ExportCommand(),
         DrawCommand(),
+        RenderCommand(),
         RunCommand(),
     };
     return commands;

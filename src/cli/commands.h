@@ -23,5 +23,6 @@ bool ParseRayTracer(const std::string& name, RayTracer& rayTracer);
 
 // The entries, one per subcommand file.
 Command ExportCommand();
+Command RenderCommand();
 
 }  // namespace vexlor::cli

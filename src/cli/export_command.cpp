@@ -16,7 +16,8 @@ namespace vexlor::cli {
 namespace {
 
 constexpr const char* ExportUsage =
-    "export [--polyray] [--raytracer pov|polyray] [--camera] [--viewpoint] SCENE.cad OUT";
+    "export [--format pov|polyray|pov37] [--polyray] [--raytracer pov|polyray] [--camera] "
+    "[--viewpoint] SCENE.cad OUT";
 
 void PrintExportHelp(std::ostream& out) {
     out << "usage: vexlor-cli " << ExportUsage << "\n"
@@ -24,7 +25,11 @@ void PrintExportHelp(std::ostream& out) {
            "Loads the geometry file set SCENE.cad with its .tex and .wrl files, writes the\n"
            "transformed points of every path to its .pth file, then writes the scene to OUT.\n"
            "\n"
-           "  --polyray              write a Polyray scene (default: POV-Ray)\n"
+           "  --format pov|polyray|pov37\n"
+           "                         the scene to write: POV-Ray (default), Polyray, or\n"
+           "                         POV-Ray 3.7 (seen as the iso view shows it, or through\n"
+           "                         the camera with --camera)\n"
+           "  --polyray              the same as --format polyray\n"
            "  --raytracer pov|polyray\n"
            "                         the catalogues to read from the current directory:\n"
            "                         colors.pv and textures.pv (pov, default) or\n"
@@ -58,6 +63,17 @@ int RunExport(const std::vector<std::string>& args) {
             return 0;
         } else if (a == "--polyray") {
             format = SceneFormat::Polyray;
+        } else if (a == "--format") {
+            if (i + 1 >= args.size()) return BadArguments("--format needs pov, polyray or pov37");
+            const std::string& name = args[++i];
+            if (name == "pov")
+                format = SceneFormat::Pov;
+            else if (name == "polyray")
+                format = SceneFormat::Polyray;
+            else if (name == "pov37")
+                format = SceneFormat::Pov37;
+            else
+                return BadArguments("unknown format \"" + name + "\"");
         } else if (a == "--camera") {
             camera = true;
         } else if (a == "--viewpoint") {

@@ -15,6 +15,8 @@
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
 #include "export/export_driver.h"
+#include "export/pov37_export.h"
+#include "export/render_preview.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
 #include "program/app.h"
@@ -99,6 +101,9 @@ const std::map<std::string, CommandHandler>& Commands() {
         // Scene export
         {"POVCMD", POVCMD},
         {"PolyrayCMD", PolyrayCMD},
+        {"POV37CMD", POV37CMD},
+        {"RenderPreviewCMD", RenderPreviewCMD},
+        {"RenderCancelCMD", RenderCancelCMD},
         {"TextureCMD", TextureCMD},
         {"ColorsCMD", ColorsCMD},
         {"CameraCMD", CameraCMD},

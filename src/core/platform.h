@@ -8,7 +8,9 @@
 
 namespace vexlor {
 
-// YesNo has Yes as its default button, YesNoDefaultNo has No: for questions whose Yes loses data.
+class RayTraceProcess;
+
+// YesNoDefaultNo marks a question whose Yes loses data: No must be its default button.
 enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MessageIcon { None, Exclamation };
 enum class MessageResult { Ok, Yes, No };
@@ -39,6 +41,8 @@ class Platform {
     // the printer as asked.
     virtual std::string PrintMainWindow() { return {}; }
     virtual void Quit() {}
+    // Where the ray tracer runs; none on a platform that cannot run it.
+    virtual RayTraceProcess* RayTracing() { return nullptr; }
 };
 
 // The three prompts without title or default text.

@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "curves/save_path.h"
 #include "export/polyray_writer.h"
+#include "export/pov37_export.h"
 #include "export/pov_writer.h"
 #include "files/data_files.h"
 #include "program/app.h"
@@ -149,6 +150,7 @@ std::string OpenGroupsClosedMessage(int groups) {
 }
 
 ExportResult ExportScene(App& app, SceneFormat format) {
+    if (format == SceneFormat::Pov37) return ExportPov37(app);
     const FormatRow& row = Format(format);
     if (app.objects.ObjectCount < 1) {
         Warn(app.platform, NoObjectsMessage, row.title);

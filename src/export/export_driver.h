@@ -14,7 +14,7 @@ namespace vexlor {
 
 struct App;
 
-enum class SceneFormat { Pov, Polyray };
+enum class SceneFormat { Pov, Polyray, Pov37 };
 
 // The group bookkeeping of one export run, created afresh for each run.
 struct ExportState {

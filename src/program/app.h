@@ -9,6 +9,7 @@
 #include "core/surface.h"
 #include "create/create_state.h"
 #include "export/export_settings.h"
+#include "export/render_preview.h"
 #include "files/file_state.h"
 #include "shell/session.h"
 #include "shell/startup.h"
@@ -36,6 +37,7 @@ struct App {
     ExportSettings exports;
     CreateState create;
     CopyMoveState copyMove;
+    RenderPreviewState render;
     BezierEditState bezierEdit;
     BezierXformState bezierXform;
 };

@@ -15,6 +15,7 @@ const std::vector<CommandRow>& CommandTable() {
         {"ExportCMD", "Export", "FileCMD", true},
         {"POVCMD", "POV", "ExportCMD"},
         {"PolyrayCMD", "Polyray", "ExportCMD"},
+        {"POV37CMD", "POV-Ray 3.7...", "ExportCMD"},
         {"ExitCMD", "Exit", "FileCMD"},
         {"AboutCMD", "About..", "FileCMD"},
 
@@ -105,6 +106,7 @@ const std::vector<CommandRow>& CommandTable() {
         {"CameraCMD", "camera   (PoV)", "MiscCMD"},
         {"ViewPointCMD", "viewpoint(Polyray)", "MiscCMD"},
         {"BezierSetupCMD", "Bezier Setup", "MiscCMD"},
+        {"RenderPreviewCMD", "Render Preview", "MiscCMD"},
     };
     return rows;
 }

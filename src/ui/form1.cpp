@@ -27,6 +27,7 @@
 #include "ui/picture_mouse.h"
 #include "ui/picture_widget.h"
 #include "ui/ray_tracer_dialog.h"
+#include "ui/render_preview_dialog.h"
 #include "ui/scene_tree.h"
 #include "ui/session_dialog.h"
 #include "ui/status_bar.h"
@@ -179,6 +180,8 @@ void Form1::BuildDialogs() {
     platform_.RegisterDialog(TextureDialogName, new TextureDialog(app_, this));
     platform_.RegisterDialog(ColorDialogName, new ColorDialog(app_, this));
     platform_.RegisterDialog(CopyMoveDialogName, new CopyMoveDialog(app_, this));
+    platform_.RegisterDialog(RenderPreviewDialogName,
+                             new RenderPreviewDialog(app_, run, platform_.RayTrace(), this));
     platform_.RegisterDialog(BezierDialogName, new BezierDialog(app_, run, this));
     platform_.RegisterDialog(BezierXformDialogName, new BezierXformDialog(app_, run, this));
 }

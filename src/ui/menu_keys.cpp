@@ -23,6 +23,7 @@ const std::vector<MenuShortcut>& MenuShortcuts() {
         {"ExitCMD", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"DelCMD", QKeySequence(Qt::Key_Delete)},
         {"POVCMD", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"RenderPreviewCMD", QKeySequence(Qt::Key_F5)},
     };
     return keys;
 }

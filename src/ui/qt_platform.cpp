@@ -17,12 +17,21 @@
 #include <QTime>
 
 #include "core/file_write.h"
+#include "ui/qt_ray_trace.h"
 
 namespace vexlor::ui {
 
 QString WindowTitleOr(const std::string& title) {
     return title.empty() ? QStringLiteral("VEXLOR") : QString::fromStdString(title);
 }
+
+QtPlatform::QtPlatform(QWidget* mainWindow)
+    : mainWindow_(mainWindow), rayTrace_(std::make_unique<QtRayTrace>()) {}
+
+QtPlatform::~QtPlatform() = default;
+
+RayTraceProcess* QtPlatform::RayTracing() { return rayTrace_.get(); }
+QtRayTrace& QtPlatform::RayTrace() { return *rayTrace_; }
 
 void QtPlatform::RegisterDialog(const std::string& name, QDialog* dialog) {
     dialogs_[name] = dialog;

@@ -4,12 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <memory>
 
 #include "core/platform.h"
 
 class QDialog;
 
 namespace vexlor::ui {
+
+class QtRayTrace;
 
 // A dialog that takes its contents from the program state whenever a command shows it, also
 // when it is still open: Qt sends no show event to a dialog that is already visible.
@@ -21,7 +24,8 @@ class RefillsWhenShown {
 
 class QtPlatform : public Platform {
   public:
-    explicit QtPlatform(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {}
+    explicit QtPlatform(QWidget* mainWindow = nullptr);
+    ~QtPlatform() override;
 
     void SetMainWindow(QWidget* window) { mainWindow_ = window; }
     // Dialogs are created once, registered by their form name, and hidden rather than destroyed.
@@ -40,10 +44,13 @@ class QtPlatform : public Platform {
     void MaximiseWindow() override;
     std::string PrintMainWindow() override;
     void Quit() override;
+    RayTraceProcess* RayTracing() override;
+    QtRayTrace& RayTrace();
 
   private:
     QPointer<QWidget> mainWindow_;
     std::map<std::string, QPointer<QDialog>> dialogs_;
+    std::unique_ptr<QtRayTrace> rayTrace_;
 };
 
 // The title a prompt or message box shows when the command gives none.

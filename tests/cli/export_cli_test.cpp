@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "program/app.h"
 #include "files/geometry_files.h"
+#include "program/app.h"
 #include "support/every_kind_scene.h"
 #include "support/run_cli.h"
 #include "support/test_app.h"
@@ -122,8 +122,8 @@ TEST_F(CliExport, ExitStatusesAndMessages) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path("x.pov")));
     EXPECT_FALSE(std::filesystem::exists(dir.Path("x.pi")));
     const testing::CliRun help = RunCli({"export", "--help"}, dir.Dir());
-    EXPECT_NE(help.out.find("usage: vexlor-cli export [--polyray] [--raytracer pov|polyray] "
-                            "[--camera] [--viewpoint] SCENE.cad OUT"),
+    EXPECT_NE(help.out.find("usage: vexlor-cli export [--format pov|polyray|pov37] [--polyray] "
+                            "[--raytracer pov|polyray] [--camera] [--viewpoint] SCENE.cad OUT"),
               std::string::npos);
 }
 

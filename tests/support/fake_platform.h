@@ -56,6 +56,7 @@ class FakePlatform : public Platform {
         return {};
     }
     void Quit() override { quit = true; }
+    RayTraceProcess* RayTracing() override { return rayTracing; }
 
     // Checks that every queued answer was used, then forgets them.
     void ExpectAllAnswersUsed();
@@ -71,6 +72,8 @@ class FakePlatform : public Platform {
     bool quit = false;
     std::string date = "20/12/2026";
     std::string time = "10:30";
+    // None unless a test gives one (see fake_ray_trace.h).
+    RayTraceProcess* rayTracing = nullptr;
 
   private:
     struct DialogAction {

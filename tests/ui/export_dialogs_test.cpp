@@ -62,6 +62,8 @@ TEST(ExportMenus, ItemsAndCaptions) {
     const std::pair<const char*, const char*> items[] = {
         {"POVCMD", "POV"},
         {"PolyrayCMD", "Polyray"},
+        {"POV37CMD", "POV-Ray 3.7..."},
+        {"RenderPreviewCMD", "Render Preview"},
         {"TextureCMD", "Texture"},
         {"ColorsCMD", "Colors"},
         {"CameraCMD", "camera   (PoV)"},
@@ -77,7 +79,7 @@ TEST(ExportMenus, ItemsAndCaptions) {
     QMenu* exportMenu = Find<QMenu>(&form, "ExportCMD");
     ASSERT_NE(exportMenu, nullptr);
     EXPECT_EQ(exportMenu->title().toStdString(), "Export");
-    ASSERT_EQ(exportMenu->actions().size(), 2);
+    ASSERT_EQ(exportMenu->actions().size(), 3);
     EXPECT_EQ(exportMenu->actions()[0]->objectName().toStdString(), "POVCMD");
     QMenu* misc = Find<QMenu>(&form, "MiscCMD");
     ASSERT_NE(misc, nullptr);

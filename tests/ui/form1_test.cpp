@@ -36,6 +36,7 @@ const std::vector<MenuEntry> ExpectedMenus = {
     {"ExportCMD", "Export", "FileCMD"},
     {"POVCMD", "POV", "ExportCMD"},
     {"PolyrayCMD", "Polyray", "ExportCMD"},
+    {"POV37CMD", "POV-Ray 3.7...", "ExportCMD"},
     {"ExitCMD", "Exit", "FileCMD"},
     {"AboutCMD", "About..", "FileCMD"},
     {"EditCMD", "Edit", ""},
@@ -119,6 +120,7 @@ const std::vector<MenuEntry> ExpectedMenus = {
     {"CameraCMD", "camera   (PoV)", "MiscCMD"},
     {"ViewPointCMD", "viewpoint(Polyray)", "MiscCMD"},
     {"BezierSetupCMD", "Bezier Setup", "MiscCMD"},
+    {"RenderPreviewCMD", "Render Preview", "MiscCMD"},
 };
 
 void Walk(const QList<QAction*>& actions, const std::string& parent, std::vector<MenuEntry>& out) {

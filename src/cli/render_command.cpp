@@ -1,0 +1,127 @@
+// vexlor-cli render: the render preview without a window. The scene is seen as a view shows it
+// and rendered by POV-Ray into a PNG picture.
+
+#include <charconv>
+#include <iostream>
+
+#include "cli/batch_platform.h"
+#include "cli/commands.h"
+#include "cli/spawn_ray_trace.h"
+#include "core/text_file.h"
+#include "export/pov37_export.h"
+#include "export/render_preview.h"
+#include "files/geometry_files.h"
+#include "program/app.h"
+#include "shell/program_files.h"
+#include "view/projection.h"
+#include "view/view_window.h"
+
+namespace vexlor::cli {
+
+namespace {
+
+constexpr const char* RenderUsage = "render [--view iso|yx|yz|zx] [--size W H] SCENE.cad OUT.png";
+
+constexpr const char* RenderHelp =
+    "Renders the scene of a geometry file set with POV-Ray as the view shows it: an\n"
+    "orthographic camera frames the world window of its .wrl file, and a scene without a light\n"
+    "is lit from the camera. The picture is the render preview of the window.\n"
+    "\n"
+    "  --view V     iso (the default), yx, yz or zx\n"
+    "  --size W H   the picture's width and height in pixels (default 480 480)\n"
+    "\n"
+    "POV-Ray's warnings and errors go to standard error. Exit status: 0 rendered, 1 POV-Ray\n"
+    "is missing or failed, 2 bad arguments.\n";
+
+int BadArguments(const std::string& why) {
+    std::cerr << "vexlor-cli render: " << why << "\nusage: vexlor-cli " << RenderUsage << "\n";
+    return 2;
+}
+
+bool ReadSize(const std::string& text, int& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 1 && value <= 8192;
+}
+
+void SetNamedView(ViewState& view, const std::string& name) {
+    const auto right = static_cast<float>(Rad(90));
+    if (name == "yx") SetViewAngles(view, 0, 0, 0);
+    if (name == "yz") SetViewAngles(view, 0, right, 0);
+    if (name == "zx") SetViewAngles(view, right, 0, 0);
+    if (name == "iso") SetViewAngles(view, 0.4f, 0.4f, 0);
+}
+
+int RunRender(const std::vector<std::string>& args) {
+    std::string view = "iso";
+    int width = 480, height = 480;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << "usage: vexlor-cli " << RenderUsage << "\n\n" << RenderHelp;
+            return 0;
+        } else if (a == "--view") {
+            if (i + 1 >= args.size()) return BadArguments("--view needs a value");
+            view = args[++i];
+            if (view != "iso" && view != "yx" && view != "yz" && view != "zx")
+                return BadArguments("unknown view \"" + view + "\"");
+        } else if (a == "--size") {
+            if (i + 2 >= args.size() || !ReadSize(args[i + 1], width) ||
+                !ReadSize(args[i + 2], height))
+                return BadArguments("--size takes a width and a height from 1 to 8192 pixels");
+            i += 2;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return BadArguments("unknown option \"" + a + "\"");
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.size() != 2) return BadArguments("give one geometry file and one output file");
+
+    BatchPlatform platform(std::cerr);
+    NullSurface surface;
+    App app(platform, surface);
+    app.exports.BundledCatalogs = BundledCatalogDir(RunningProgramDir());
+    ResetView(app);
+    if (!LoadGeometrySet(app, files[0])) return 1;
+    SetNamedView(app.view, view);
+    if (app.objects.ObjectCount < 1) {
+        std::cerr << "vexlor-cli render: " << NoObjectsMessage << "\n";
+        return 1;
+    }
+
+    TempFolder folder;
+    const PreparedRender prepared = PrepareRender(app, folder.Path(), width, height);
+    if (!prepared.problem.empty()) {
+        std::cerr << "vexlor-cli render: " << prepared.problem << "\n";
+        return 1;
+    }
+    if (!prepared.missingImages.empty())
+        std::cerr << MissingImagesMessage(prepared.missingImages) << "\n";
+    RayTraceResult result;
+    SpawnRayTrace process;
+    process.Start(
+        prepared.job, [](int) {}, [&](const RayTraceResult& r) { result = r; });
+    if (result.end == RayTraceEnd::NotStarted) {
+        std::cerr << NoPovRayMessage << "\n";
+        return 1;
+    }
+    if (const std::string warnings = RayTracerWarnings(result.messages); !warnings.empty())
+        std::cerr << warnings << "\n";
+    const auto picture = ReadWholeFile(prepared.imagePath);
+    if (result.exitStatus != 0 || !picture) {
+        std::cerr << RayTracerErrorText(result.messages) << "\n";
+        return 1;
+    }
+    if (!WriteFileAtomically(files[1], *picture)) {
+        std::cerr << "vexlor-cli render: cannot write " << files[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Command RenderCommand() { return {"render", RenderUsage, RunRender}; }
+
+}  // namespace vexlor::cli

@@ -1,0 +1,46 @@
+#pragma once
+// Running the ray tracer is the platform's work: the desktop program runs it in the background
+// and keeps answering, the command-line companion waits for it. The program is started from an
+// argument vector, never through a shell.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vexlor {
+
+struct RayTraceJob {
+    std::vector<std::string> arguments;  // the program first
+    std::string workingDirectory;
+};
+
+enum class RayTraceEnd {
+    Finished,    // the program ran and exited; see exitStatus
+    NotStarted,  // there is no such program
+    Cancelled,
+};
+
+struct RayTraceResult {
+    RayTraceEnd end = RayTraceEnd::Finished;
+    int exitStatus = 0;
+    // What the program wrote on its standard error and output.
+    std::string messages;
+};
+
+class RayTraceProcess {
+  public:
+    using Progress = std::function<void(int percent)>;
+    using Done = std::function<void(const RayTraceResult&)>;
+
+    virtual ~RayTraceProcess() = default;
+    // progress is called with each percentage the program reports, done once at the end; a
+    // platform that waits calls both before Start returns.
+    virtual void Start(const RayTraceJob& job, Progress progress, Done done) = 0;
+    virtual void Cancel() = 0;
+    virtual bool Running() const = 0;
+};
+
+// The last "(NN%)" in a text, -1 when there is none.
+int LastPercentage(const std::string& text);
+
+}  // namespace vexlor

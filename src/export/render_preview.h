@@ -1,0 +1,84 @@
+#pragma once
+// Render Preview: the scene in POV-Ray 3.7 syntax, seen as the view shows it (or through the
+// camera dialog's camera), written to a folder of its own and rendered by POV-Ray in the
+// background; the picture then shows in the preview window beside the views.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/object_list.h"
+#include "core/ray_trace.h"
+#include "view/view_state.h"
+
+namespace vexlor {
+
+struct App;
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    // Empty when the folder could not be made.
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// A render ready to run: the scene written, its height-field images copied beside it.
+struct PreparedRender {
+    RayTraceJob job;
+    std::string imagePath;
+    std::vector<std::string> missingImages;
+    std::string problem;  // why nothing could be prepared; empty when ready
+};
+
+// Writes the preview scene of the program's state into `folder` and the arguments that render
+// it at width x height.
+PreparedRender PrepareRender(App& app, const std::string& folder, int width, int height);
+
+// POV-Ray's own lines about what went wrong, from its messages.
+std::string RayTracerErrorText(const std::string& messages);
+// Its warnings, one after the other; empty when there were none.
+std::string RayTracerWarnings(const std::string& messages);
+
+struct RenderPreviewState {
+    bool rendering = false;
+    int percent = 0;
+    // The last finished picture, and the view and records it was rendered from (the overlay
+    // draws those).
+    std::string imagePath;
+    ViewState imageView;
+    std::vector<std::string> imageRecords;
+    int imageCount = 0;  // grows with each new picture
+    std::string note;    // a line for the window: what happened last
+    // The picture's size; the window sets it from its picture area.
+    int width = 400;
+    int height = 400;
+    bool overlay = false;
+    // What the running render was started from.
+    ViewState renderView;
+    std::vector<std::string> renderRecords;
+    std::string renderImage;
+    std::vector<std::string> renderMissing;
+    std::shared_ptr<TempFolder> folder;
+};
+
+// Misc > "Render Preview" (F5), and the preview window's Cancel button.
+void RenderPreviewCMD(App& app);
+void RenderCancelCMD(App& app);
+
+inline constexpr const char* RenderPreviewDialogName = "RenderPreviewDialog";
+inline constexpr const char* RenderTitle = "Render Preview";
+inline constexpr const char* RayTracerErrorTitle = "POV-Ray";
+inline constexpr const char* NoPovRayMessage =
+    "POV-Ray is not installed: the preview needs the program povray.\n"
+    "On Debian or Ubuntu install it with:\n"
+    "    sudo apt-get install povray povray-includes";
+inline constexpr const char* NoRayTracingMessage = "This program cannot run POV-Ray here.";
+
+}  // namespace vexlor

@@ -1,0 +1,77 @@
+#include "ui/qt_ray_trace.h"
+
+#include <QTimer>
+
+namespace vexlor::ui {
+
+QtRayTrace::QtRayTrace(QObject* parent) : QObject(parent) {
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&process_, &QProcess::readyRead, this, [this] {
+        messages_ += process_.readAll().toStdString();
+        const int percent = LastPercentage(messages_);
+        if (percent >= 0 && progress_) progress_(percent);
+        emit Changed();
+    });
+    connect(&process_, &QProcess::finished, this,
+            [this](int exitCode, QProcess::ExitStatus status) {
+                messages_ += process_.readAll().toStdString();
+                RayTraceResult result;
+                result.end = cancelled_ ? RayTraceEnd::Cancelled : RayTraceEnd::Finished;
+                result.exitStatus = status == QProcess::NormalExit ? exitCode : 128;
+                result.messages = messages_;
+                Finish(result);
+            });
+    connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart || !running_) return;
+        RayTraceResult result;
+        result.end = RayTraceEnd::NotStarted;
+        Finish(result);
+    });
+}
+
+QtRayTrace::~QtRayTrace() {
+    process_.disconnect();
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(3000);
+    }
+}
+
+void QtRayTrace::Start(const RayTraceJob& job, Progress progress, Done done) {
+    if (running_ || job.arguments.empty()) return;
+    progress_ = std::move(progress);
+    done_ = std::move(done);
+    messages_.clear();
+    cancelled_ = false;
+    running_ = true;
+    QStringList arguments;
+    for (size_t i = 1; i < job.arguments.size(); ++i)
+        arguments << QString::fromStdString(job.arguments[i]);
+    process_.setWorkingDirectory(QString::fromStdString(job.workingDirectory));
+    process_.start(QString::fromStdString(job.arguments[0]), arguments);
+}
+
+void QtRayTrace::Cancel() {
+    if (!running_ || process_.state() == QProcess::NotRunning) return;
+    cancelled_ = true;
+    process_.terminate();
+    // POV-Ray stops on the signal; one that does not is killed.
+    QTimer::singleShot(2000, this, [this] {
+        if (cancelled_ && process_.state() != QProcess::NotRunning) process_.kill();
+    });
+}
+
+bool QtRayTrace::Running() const { return running_; }
+
+qint64 QtRayTrace::ProcessId() const { return running_ ? process_.processId() : 0; }
+
+void QtRayTrace::Finish(const RayTraceResult& result) {
+    running_ = false;
+    // The callback may start the next render.
+    Done done = std::move(done_);
+    done_ = nullptr;
+    if (done) done(result);
+    emit Changed();
+}
+
+}  // namespace vexlor::ui

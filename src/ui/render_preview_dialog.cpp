@@ -1,0 +1,111 @@
+#include "ui/render_preview_dialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "program/app.h"
+#include "ui/qt_ray_trace.h"
+#include "ui/render_overlay.h"
+
+namespace vexlor::ui {
+
+RenderPreviewDialog::RenderPreviewDialog(App& app, CommandRunner run, QtRayTrace& rayTrace,
+                                         QWidget* parent)
+    : QDialog(parent), app_(app) {
+    setObjectName(RenderPreviewDialogName);
+    setWindowTitle(RenderTitle);
+    setModal(false);
+    image_ = new QLabel(this);
+    image_->setObjectName("RenderImage");
+    image_->setAlignment(Qt::AlignCenter);
+    image_->setMinimumSize(app.render.width, app.render.height);
+    image_->setStyleSheet("background: white");
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName("RenderProgress");
+    progress_->setRange(0, 100);
+    cancel_ = new QPushButton("Cancel", this);
+    cancel_->setObjectName("RenderCancelCMD");
+    cancel_->setAutoDefault(false);
+    overlay_ = new QCheckBox("Wireframe over the render", this);
+    overlay_->setObjectName("RenderOverlay");
+    auto* again = new QPushButton("Render Again", this);
+    again->setObjectName("RenderAgainCMD");
+    again->setAutoDefault(false);
+    note_ = new QLabel(this);
+    note_->setObjectName("RenderNote");
+    note_->setWordWrap(true);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(progress_, 1);
+    row->addWidget(cancel_);
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(overlay_);
+    switches->addStretch(1);
+    switches->addWidget(again);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(image_, 1);
+    layout->addLayout(row);
+    layout->addLayout(switches);
+    layout->addWidget(note_);
+
+    connect(cancel_, &QPushButton::clicked, this, [run] { run("RenderCancelCMD"); });
+    connect(again, &QPushButton::clicked, this, [run] { run("RenderPreviewCMD"); });
+    connect(overlay_, &QCheckBox::toggled, this, [this](bool on) {
+        app_.render.overlay = on;
+        Refresh();
+    });
+    connect(&rayTrace, &QtRayTrace::Changed, this, &RenderPreviewDialog::Refresh);
+
+    Refresh();
+}
+
+void RenderPreviewDialog::Refresh() {
+    const RenderPreviewState& r = app_.render;
+    progress_->setValue(r.percent);
+    cancel_->setEnabled(r.rendering);
+    note_->setText(QString::fromStdString(r.note));
+    if (overlay_->isChecked() != r.overlay) overlay_->setChecked(r.overlay);
+    if (r.imageCount != shownCount_) {
+        picture_ = QImage(QString::fromStdString(r.imagePath));
+        shownCount_ = r.imageCount;
+    }
+    if (picture_.isNull()) {
+        image_->clear();
+        return;
+    }
+    const QImage shown =
+        r.overlay ? WithWireframe(picture_, r.imageView, r.imageRecords) : picture_;
+    image_->setPixmap(QPixmap::fromImage(shown));
+}
+
+void RenderPreviewDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Beside the views: right of the tool column when the screen has room, else at its edge.
+    if (!placed_ && parentWidget()) {
+        QWidget* main = parentWidget();
+        const QWidget* column = main->findChild<QWidget*>("ToolColumn");
+        int left = column ? column->mapToGlobal(QPoint(column->width(), 0)).x() + 8
+                          : main->geometry().right() - frameGeometry().width();
+        if (const QScreen* screen = main->screen())
+            left = std::min(left, screen->availableGeometry().right() - frameGeometry().width());
+        move(std::max(0, left), main->geometry().top() + 40);
+        placed_ = true;
+    }
+    Refresh();
+}
+
+void RenderPreviewDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The next render fills the picture area, square like the views.
+    const int side = std::max(64, std::min(image_->width(), image_->height()));
+    app_.render.width = side;
+    app_.render.height = side;
+}
+
+}  // namespace vexlor::ui

@@ -1,0 +1,247 @@
+// The POV-Ray 3.7 writer: each kind's statement, the texture forms, and how groups become
+// POV-Ray's CSG when their bracketing is odd.
+
+#include "export/pov37_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "export/pov37_scene.h"
+#include "files/data_files.h"
+#include "program/app.h"
+#include "support/test_app.h"
+#include "support/working_directory.h"
+
+namespace vexlor {
+namespace {
+
+using testing::WriteFile;
+
+struct ShapeCase {
+    const char* name;
+    std::string record;
+    std::string texture;
+    bool bare;
+    std::vector<std::string> lines;
+};
+
+class Pov37Shapes : public ::testing::Test {
+  protected:
+    Pov37Shapes() : cwd(dir.Dir()) {
+        WriteFile("colors.pv", "Red\r\nCherry\r\n");
+        context.colorCatalog = "colors.pv";
+    }
+    std::vector<std::string> Write(const std::string& record, const std::string& texture,
+                                   bool bare) {
+        std::vector<std::string> lines;
+        WritePov37Shape(lines, record, texture, bare, context);
+        return lines;
+    }
+    testing::TempDir dir;
+    testing::ScopedWorkingDirectory cwd;
+    Pov37Context context;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    return text;
+}
+
+TEST_F(Pov37Shapes, EachKindInTheOrderTheViewDrawsIt) {
+    const std::string grey = std::string("  ") + Pov37DefaultTexture;
+    const ShapeCase cases[] = {
+        {"box: scaled, then rotated",
+         "BOX 0 45 0 1 -2 .5 2 1 1",
+         "Red",
+         false,
+         {"box { <-1, -1, -1>, <1, 1, 1>", "  scale <2, 1, 1>", "  rotate <0, 45, 0>",
+          "  translate <1, -2, .5>", "  texture { pigment { color Red } }", "}"}},
+        {"cylinder: rotated, then scaled",
+         "CYL 1 4 30 0 0 0 0 0 1 2 1",
+         "",
+         false,
+         {"cylinder { <0, -2, 0>, <0, 2, 0>, 1", "  rotate <30, 0, 0>", "  scale <1, 2, 1>", grey,
+          "}"}},
+        {"cone: apex at the origin, bare in a group",
+         "CON .5 2 0 0 0 0 1 0 1 1 1",
+         "Red",
+         true,
+         {"cone { <0, -2, 0>, .5, <0, 0, 0>, 0", "  translate <0, 1, 0>", "}"}},
+        {"sphere: centre is the translation, x scale only, no rotation",
+         "SPH 2 10 20 30 1 -2 .5 -.5 3 3",
+         "Cherry",
+         false,
+         {"sphere { <1, -2, .5>, 1", "  texture { pigment { color Cherry } }", "}"}},
+        {"ellipsoid: a scaled sphere",
+         "ELI 1 2 3 0 0 90 0 0 0 1 1 1",
+         "Jade",
+         false,
+         {"sphere { <0, 0, 0>, 1", "  scale <1, 2, 3>", "  rotate <0, 0, 90>", "  texture { Jade }",
+          "}"}},
+        {"torus around Y",
+         "TOR 3 1 0 0 0 0 0 0 1 1 1",
+         "Blue",
+         false,
+         {"torus { 3, 1", "  texture { pigment { color Blue } }", "}"}},
+        {"plane, lower-case axis",
+         "PLN y 0 0 0 0 -1 0 1 1 1",
+         "",
+         true,
+         {"plane { y, 0", "  translate <0, -1, 0>", "}"}},
+        {"plane of another letter is the z plane as drawn",
+         "PLN Q 0 0 0 0 0 0 1 1 1",
+         "",
+         true,
+         {"plane { z, 0", "}"}},
+        {"a zero scale factor renders the flat shape",
+         "BOX 0 0 0 0 0 0 1 0 1",
+         "",
+         true,
+         {"box { <-1, -1, -1>, <1, 1, 1>", "  scale <1, 1E-05, 1>", "}"}},
+        {"a polygon is a triangle in the z = 0 plane",
+         "POL 0 0 1 0 0 1 0 0 0 0 0 0 1 1 1",
+         "",
+         true,
+         {"triangle { <0, 0, 0>, <1, 0, 0>, <0, 1, 0>", "}"}},
+        {"a path has no surface",
+         "PTH p.dat 0 0 0 0 0 0 1 1 1",
+         "",
+         false,
+         {"// PATH \"p.dat\": a path has no surface"}},
+    };
+    for (const ShapeCase& c : cases)
+        EXPECT_TRUE(testing::SameText(Joined(c.lines), Joined(Write(c.record, c.texture, c.bare))))
+            << c.name;
+}
+
+TEST_F(Pov37Shapes, HeightFieldsByImageTypeAndMissingOnes) {
+    WriteFile("hill.JPG", "x");
+    WriteFile("hill.xyz", "x");
+    EXPECT_TRUE(testing::SameText("height_field { jpeg \"hill.JPG\"\n  scale <2, 1, 2>\n}\n",
+                                  Joined(Write("HFL hill.JPG 0 0 0 0 0 0 2 1 2", "", true))));
+    EXPECT_TRUE(testing::SameText(
+        "// HEIGHT_FIELD \"hill.xyz\" left out: POV-Ray does not read this image type\n",
+        Joined(Write("HFL hill.xyz 0 0 0 0 0 0 1 1 1", "", true))));
+    EXPECT_TRUE(context.missingImages.empty());
+    EXPECT_TRUE(
+        testing::SameText("// HEIGHT_FIELD \"gone.png\" left out: the image file is missing\n",
+                          Joined(Write("HFL gone.png 0 0 0 0 0 0 1 1 1", "", true))));
+    EXPECT_EQ(context.missingImages, std::vector<std::string>{"gone.png"});
+}
+
+TEST_F(Pov37Shapes, MeshesDropFlatTrianglesAndBigOnesShareTheirCorners) {
+    const Triangle flat = {Vec3{0, 0, 0}, Vec3{1, 1, 1}, Vec3{2, 2, 2}};
+    const Triangle real = {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}};
+    WriteFile("small.tri", TriangleFileText({flat, real}, TriangleNumbers::Exp));
+    EXPECT_TRUE(
+        testing::SameText("mesh {\n  triangle { <0, 0, 0>, <1, 0, 0>, <0, 1, 0> }\n"
+                          "  inside_vector <0, 0, 1>\n}\n",
+                          Joined(Write("RAW small.tri 0 0 0 0 0 0 1 1 1", "", true))));
+    WriteFile("flat.tri", TriangleFileText({flat}, TriangleNumbers::Exp));
+    EXPECT_TRUE(testing::SameText("// MESH \"flat.tri\" left out: it holds no triangle\n",
+                                  Joined(Write("SWP flat.tri 0 0 0 0 0 0 1 1 1", "", true))));
+    EXPECT_TRUE(
+        testing::SameText("// MESH \"none.tri\" left out: the triangle file cannot be read\n",
+                          Joined(Write("SWP none.tri 0 0 0 0 0 0 1 1 1", "", true))));
+
+    // A strip of 600 triangles over 602 corners.
+    std::vector<Triangle> strip;
+    for (int i = 0; i < 600; ++i) {
+        const auto x = static_cast<float>(i / 2);
+        strip.push_back(i % 2 ? Triangle{Vec3{x + 1, 0, 0}, Vec3{x + 1, 1, 0}, Vec3{x, 1, 0}}
+                              : Triangle{Vec3{x, 0, 0}, Vec3{x + 1, 0, 0}, Vec3{x, 1, 0}});
+    }
+    WriteFile("strip.tri", TriangleFileText(strip, TriangleNumbers::Print));
+    const std::vector<std::string> lines = Write("SWP strip.tri 0 0 0 0 0 0 1 1 1", "", true);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "mesh2 {");
+    EXPECT_EQ(lines[1], "  vertex_vectors { 602");
+    EXPECT_EQ(lines[604], "  }");
+    EXPECT_EQ(lines[605], "  face_indices { 600");
+    EXPECT_EQ(lines[606], "    , <0, 1, 2>");
+    EXPECT_EQ(lines[607], "    , <1, 3, 2>");
+}
+
+TEST(Pov37Texture, EachFormOfTheEntry) {
+    testing::TempDir dir;
+    WriteFile(dir.Path("colors.pv"), "Cherry\r\n");
+    const std::string catalog = dir.Path("colors.pv");
+    EXPECT_EQ(Pov37Texture("Cherry", catalog), "texture { pigment { color Cherry } }");
+    // A colour of POV-Ray's colors.inc is a colour even when no catalogue lists it.
+    EXPECT_EQ(Pov37Texture("Red", dir.Path("none.pv")), "texture { pigment { color Red } }");
+    EXPECT_EQ(Pov37Texture("Jade", catalog), "texture { Jade }");
+    EXPECT_EQ(Pov37Texture("", catalog), "texture { pigment { color rgb <0.6, 0.6, 0.6> } }");
+}
+
+TEST(Pov37Light, WhiteWhenTheEntryIsEmptyAndPlacedByItsTranslationOnly) {
+    EXPECT_EQ(Pov37Light("LTS 10 20 30 1 -2 3 .25 .25 .25", ""),
+              "light_source { <1, -2, 3> color White }");
+    EXPECT_EQ(Pov37Light("LTS 0 0 0 0 0 0 .25 .25 .25", "Orange"),
+              "light_source { <0, 0, 0> color Orange }");
+}
+
+// The lines after the camera block of a whole scene.
+std::string Body(const std::vector<std::pair<std::string, std::string>>& records) {
+    testing::TestApp t;
+    for (const auto& [record, texture] : records) {
+        AppendRecord(t.app, record);
+        t.app.objects.TextureEntries[static_cast<size_t>(t.app.objects.ObjectCount)] = texture;
+    }
+    Pov37Options options;
+    const std::string text = Pov37SceneText(t.app.objects, options).text;
+    const size_t camera = text.find("\r\n}\r\n\r\n");
+    std::string body = text.substr(camera + 7);
+    for (size_t at = body.find('\r'); at != std::string::npos; at = body.find('\r'))
+        body.erase(at, 1);
+    return body;
+}
+
+TEST(Pov37Groups, BracketingBecomesSoundCsg) {
+    const std::string grey = std::string("  ") + Pov37DefaultTexture + "\n";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> records;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"a group of one shape is that shape with the group's texture",
+         {{"UNION", ""}, {"SPH 1 0 0 0 0 0 0 1 1 1", "Red"}, {"ENDF", "Jade"}},
+         "// UNION\nobject {\n  sphere { <0, 0, 0>, 1\n  }\n  texture { Jade }\n}\n"},
+        {"an empty group is left out",
+         {{"INTRS", ""}, {"ENDF", ""}},
+         "// INTRS group without shapes left out\n"},
+        {"a closer without an opener is left out",
+         {{"END", ""}, {"SPH 1 0 0 0 0 0 0 1 1 1", ""}},
+         "// END without an open group left out\nsphere { <0, 0, 0>, 1\n" + grey + "}\n"},
+        {"a group left open is closed at the end",
+         {{"DIFFR", ""}, {"BOX 0 0 0 0 0 0 1 1 1", ""}, {"SPH 1 0 0 0 0 0 0 1 1 1", ""}},
+         "// DIFFR\ndifference {\n  box { <-1, -1, -1>, <1, 1, 1>\n  }\n  sphere { <0, 0, 0>, 1\n"
+         "  }\n  // The group was not closed: it ends here\n" +
+             grey + "}\n"},
+        {"a composite's members keep their textures, its lights are lifted out",
+         {{"COMPS", ""},
+          {"SPH 1 0 0 0 0 0 0 1 1 1", "Red"},
+          {"LTS 0 0 0 0 5 0 1 1 1", ""},
+          {"BOX 0 0 0 0 0 0 1 1 1", ""},
+          {"ENDF", "Jade"}},
+         "light_source { <0, 5, 0> color White }\n// COMPS\nunion {\n  sphere { <0, 0, 0>, 1\n"
+         "    texture { pigment { color Red } }\n  }\n  box { <-1, -1, -1>, <1, 1, 1>\n  " +
+             grey + "  }\n}\n"},
+        {"ENDF closes the inner groups too; a patch cannot cut",
+         {{"DIFFR", ""},
+          {"BOX 0 0 0 0 0 0 1 1 1", ""},
+          {"BEZ p.bez 0 0 0 0 0 0 1 1 1", ""},
+          {"UNION", ""},
+          {"SPH 1 0 0 0 0 0 0 1 1 1", ""},
+          {"SPH 1 0 0 0 1 0 0 1 1 1", ""},
+          {"ENDF", "Red"}},
+         "// DIFFR\ndifference {\n  box { <-1, -1, -1>, <1, 1, 1>\n  }\n"
+         "  // BEZ p.bez 0 0 0 0 0 0 1 1 1: a patch has no inside to cut with\n  // UNION\n"
+         "  union {\n    sphere { <0, 0, 0>, 1\n    }\n    sphere { <1, 0, 0>, 1\n    }\n  }\n"
+         "  texture { pigment { color Red } }\n}\n"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(testing::SameText(c.body, Body(c.records))) << c.name;
+}
+
+}  // namespace
+}  // namespace vexlor

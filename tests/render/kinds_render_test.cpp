@@ -1,0 +1,246 @@
+// Every object kind, every CSG kind, nested groups, each texture form and a missing height-field
+// image, rendered by the real POV-Ray 3.7: each render exits 0 without a warning, and the
+// picture is checked against the wireframe and at chosen spots.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <cmath>
+#include <functional>
+
+#include "core/vec3.h"
+#include "files/data_files.h"
+#include "render/render_support.h"
+
+namespace vexlor {
+namespace {
+
+using namespace vexlor::testing;
+
+constexpr int Side = 96;
+constexpr int Slack = 2;
+
+enum class Check {
+    Wireframe,  // the silhouette lies on the wireframe and covers it
+    Inside,     // the picture stays inside the wireframe (cuts and missing parts show less)
+    Covered,    // the picture is covered everywhere (an infinite plane)
+};
+
+// A spot in the view's world coordinates and what the picture holds there.
+struct Spot {
+    float wx, wy;
+    const char* what;  // "object", "background", "red", "green", "blue", "grey", "brighter"
+};
+
+struct KindCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> records;
+    const char* view;
+    Check check;
+    std::vector<Spot> spots;
+    const char* stderrHolds = "";
+};
+
+std::string Tetrahedron() {
+    const Vec3 a{-.5f, -.4f, -.3f}, b{.6f, -.3f, -.2f}, c{0, .6f, 0}, d{.1f, -.1f, .6f};
+    return TriangleFileText({{a, b, c}, {a, b, d}, {b, c, d}, {a, c, d}}, TriangleNumbers::Exp);
+}
+
+// 600 triangles: written as a mesh2.
+std::string Strip() {
+    std::vector<Triangle> strip;
+    for (int i = 0; i < 600; ++i) {
+        const float x = -.9f + .006f * static_cast<float>(i / 2), next = x + .006f;
+        strip.push_back(i % 2 ? Triangle{Vec3{next, -.3f, 0}, Vec3{next, .3f, 0}, Vec3{x, .3f, 0}}
+                              : Triangle{Vec3{x, -.3f, 0}, Vec3{next, -.3f, 0}, Vec3{x, .3f, 0}});
+    }
+    return TriangleFileText(strip, TriangleNumbers::Print);
+}
+
+std::string LiftedPatch() {
+    std::vector<Vec3> points;
+    for (int k = 0; k < 16; ++k)
+        points.push_back({-.75f + .5f * static_cast<float>(k % 4),
+                          -.75f + .5f * static_cast<float>(k / 4),
+                          (k % 4 == 1 || k % 4 == 2) ? .5f : 0.0f});
+    return PointFileText(points, PointLayout::BlankSeparated);
+}
+
+// A grey pyramid: the height field it makes has the shape the view draws for it.
+void WritePyramidImage(const std::string& path) {
+    QImage image(33, 33, QImage::Format_Grayscale8);
+    for (int y = 0; y < 33; ++y)
+        for (int x = 0; x < 33; ++x) {
+            const int d = std::max(std::abs(x - 16), std::abs(y - 16));
+            image.scanLine(y)[x] = static_cast<uchar>(255 - d * 255 / 16);
+        }
+    ASSERT_TRUE(image.save(QString::fromStdString(path)));
+}
+
+const std::vector<KindCase>& Cases() {
+    static const std::vector<KindCase> cases = {
+        {"Box",
+         {{"BOX 20 30 40 .1 0 0 .5 .3 .2", ""}},
+         "iso",
+         Check::Wireframe,
+         {{.1f, 0, "grey"}}},
+        {"Sphere",
+         {{"SPH .5 0 0 0 .1 -.1 0 1 1 1", "Red"}},
+         "yz",
+         Check::Wireframe,
+         {{-.1f, .1f, "red"}, {.8f, .8f, "background"}}},
+        {"Ellipsoid", {{"ELI .6 .3 .2 0 0 30 0 0 0 1 1 1.5", ""}}, "zx", Check::Wireframe, {}},
+        {"Cylinder", {{"CYL .3 1.2 0 0 45 0 0 0 1 1 .5", ""}}, "iso", Check::Wireframe, {}},
+        {"Cone", {{"CON .4 .8 90 0 0 0 0 .2 1 1 1", ""}}, "yx", Check::Wireframe, {}},
+        {"Torus",
+         {{"TOR .5 .15 70 0 0 0 0 0 1 1 1", ""}},
+         "iso",
+         Check::Wireframe,
+         {{0, 0, "background"}}},
+        {"Plane",
+         {{"PLN Y 20 0 0 0 -.2 0 1 1 1", "Green"}},
+         "iso",
+         Check::Covered,
+         {{0, 0, "green"}}},
+        {"HeightField",
+         {{"HFL pyramid.png 0 20 0 -.5 -.4 -.5 1 .8 1", ""}},
+         "iso",
+         Check::Wireframe,
+         {}},
+        {"SweptMesh", {{"SWP solid.tri 0 0 0 0 0 0 1 1 1", ""}}, "iso", Check::Wireframe, {}},
+        {"RawMesh", {{"RAW solid.tri 30 0 60 0 .1 0 1 .8 1", ""}}, "zx", Check::Wireframe, {}},
+        {"BigMesh",
+         {{"RAW strip.tri 0 0 10 0 0 0 1 1 1", "Blue"}},
+         "yx",
+         Check::Wireframe,
+         {{0, 0, "blue"}}},
+        {"BezierPatch", {{"BEZ lifted.bez 0 0 0 0 0 0 1 1 1", ""}}, "yx", Check::Wireframe, {}},
+        {"Polygon",
+         {{"POL -.6 -.5 .7 -.4 0 .6 0 0 20 0 0 0 1 1 1", ""}},
+         "yx",
+         Check::Wireframe,
+         {}},
+        {"LightOnTheLeft",
+         {{"LTS 0 0 0 -6 0 3 .25 .25 .25", ""}, {"SPH .5 0 0 0 0 0 0 1 1 1", ""}},
+         "yx",
+         Check::Inside,
+         {{-.3f, 0, "brighter"}}},
+        {"Union",
+         {{"UNION", ""},
+          {"BOX 0 0 0 -.3 0 0 .3 .3 .3", ""},
+          {"SPH .35 0 0 0 .35 0 0 1 1 1", ""},
+          {"ENDF", "Red"}},
+         "iso",
+         Check::Wireframe,
+         {{-.3f, 0, "red"}}},
+        {"Difference",
+         {{"DIFFR", ""},
+          {"BOX 0 0 0 0 0 0 .6 .6 .3", ""},
+          {"SPH .35 0 0 0 0 0 0 1 1 1", ""},
+          {"ENDF", "Blue"}},
+         "yx",
+         Check::Inside,
+         {{0, 0, "background"}, {.5f, .5f, "blue"}}},
+        {"Intersection",
+         {{"INTRS", ""},
+          {"BOX 0 0 0 0 0 0 .6 .6 .6", ""},
+          {"SPH .7 0 0 0 0 0 0 1 1 1", ""},
+          {"ENDF", ""}},
+         "yx",
+         Check::Inside,
+         {{0, 0, "grey"}, {.58f, .58f, "background"}}},
+        {"Composite",
+         {{"COMPS", ""},
+          {"SPH .3 0 0 0 -.5 0 0 1 1 1", "Red"},
+          {"SPH .3 0 0 0 .5 0 0 1 1 1", "Blue"},
+          {"ENDF", ""}},
+         "yx",
+         Check::Wireframe,
+         {{-.5f, 0, "red"}, {.5f, 0, "blue"}}},
+        {"NestedGroups",
+         {{"DIFFR", ""},
+          {"BOX 0 0 0 0 0 0 .8 .5 .2", ""},
+          {"UNION", ""},
+          {"SPH .3 0 0 0 -.4 0 0 1 1 1", ""},
+          {"SPH .3 0 0 0 .4 0 0 1 1 1", ""},
+          {"END", ""},
+          {"ENDF", "Red"}},
+         "yx",
+         Check::Inside,
+         {{-.4f, 0, "background"}, {.4f, 0, "background"}, {0, 0, "red"}}},
+        {"TextureForms",
+         {{"SPH .35 0 0 0 -.5 .5 0 1 1 1", "Red"},
+          {"SPH .35 0 0 0 .5 .5 0 1 1 1", "Blue"},
+          {"SPH .35 0 0 0 -.5 -.5 0 1 1 1", "Jade"},
+          {"SPH .35 0 0 0 .5 -.5 0 1 1 1", ""}},
+         "yx",
+         Check::Wireframe,
+         {{-.5f, .5f, "red"}, {.5f, .5f, "blue"}, {-.5f, -.5f, "green"}, {.5f, -.5f, "grey"}}},
+        {"MissingHeightField",
+         {{"HFL gone.png 0 0 0 .2 0 0 .6 .6 .6", ""}, {"SPH .3 0 0 0 -.5 0 0 1 1 1", ""}},
+         "yx",
+         Check::Inside,
+         {{-.5f, 0, "object"}, {.5f, .3f, "background"}},
+         "gone.png"},
+    };
+    return cases;
+}
+
+bool Holds(const QImage& picture, const Spot& s) {
+    const int x = static_cast<int>((s.wx + 1) / 2 * Side),
+              y = static_cast<int>((1 - s.wy) / 2 * Side);
+    const QColor c = picture.pixelColor(x, y);
+    const int r = c.red(), g = c.green(), b = c.blue();
+    const std::string what = s.what;
+    if (what == "object") return IsObject(c.rgb());
+    if (what == "background") return !IsObject(c.rgb());
+    if (what == "red") return r > g + 40 && r > b + 40;
+    if (what == "green") return g > r + 20 && g > b + 10;
+    if (what == "blue") return b > r + 40 && b > g + 40;
+    if (what == "grey") return IsObject(c.rgb()) && std::abs(r - g) < 8 && std::abs(g - b) < 8;
+    if (what == "brighter") {
+        // Lit from the left: the left of the sphere is brighter than its right.
+        const QColor right = picture.pixelColor(Side - 1 - x, y);
+        return c.lightness() > right.lightness() + 30;
+    }
+    return false;
+}
+
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
+
+class KindRender : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(KindRender, RendersWithoutWarningWhereTheWireframeIs) {
+    if (!HavePovRay()) GTEST_SKIP() << "povray is not installed";
+    const KindCase& c = GetParam();
+    TempDir dir;
+    WriteFile(dir.Path("colors.pv"), "Red\r\n");
+    WriteFile(dir.Path("solid.tri"), Tetrahedron());
+    WriteFile(dir.Path("lifted.bez"), LiftedPatch());
+    WriteFile(dir.Path("strip.tri"), Strip());
+    WritePyramidImage(dir.Path("pyramid.png"));
+    const Rendered r = RenderAndDraw(dir, WriteScene(dir, c.records), c.view, Side);
+    ASSERT_EQ(r.run.status, 0) << r.run.err;
+    EXPECT_TRUE(NoWarning(r.run));
+    EXPECT_NE(r.run.err.find(c.stderrHolds), std::string::npos) << r.run.err;
+    ASSERT_EQ(r.picture.size(), QSize(Side, Side));
+    if (c.check == Check::Covered) {
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+                ASSERT_TRUE(IsObject(r.picture.pixel(x, y))) << x << "," << y;
+    } else {
+        EXPECT_EQ(ObjectInsideWire(r, Slack), "") << "object pixels away from the wireframe";
+    }
+    if (c.check == Check::Wireframe) {
+        EXPECT_EQ(WireCovered(r, Slack), "") << "wireframe pixels with no object near";
+        EXPECT_EQ(OutlineOnWire(r, Slack), "") << "silhouette pixels away from the wireframe";
+    }
+    for (const Spot& s : c.spots)
+        EXPECT_TRUE(Holds(r.picture, s)) << s.what << " at " << s.wx << ", " << s.wy;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, KindRender, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vexlor
