@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "export/export_driver.h"
+#include "export/pov37_export.h"
+#include "export/pov37_writer.h"
 #include "export/pov_writer.h"
 #include "program/app.h"
 #include "support/private_mount.h"
@@ -94,6 +96,39 @@ TEST(ColourCatalogue, IsReadOnceForTheWholeExport) {
     pov::WriteSurfaceLine(out, "Red");
     pov::WriteSurfaceLine(out, "Jade");
     EXPECT_EQ(out.lines.Content(), " texture {color Red}\r\n texture {Jade}\r\n");
+}
+
+TEST(ColourCatalogue, IsReadOnceForTheWholeNewerSceneToo) {
+    testing::TempDir dir;
+    Pov37Context context;
+    context.colorCatalog = dir.Path("colors.pv");
+    WriteFile(context.colorCatalog, "Cherry\r\nPlum\r\n");
+    EXPECT_EQ(Pov37Texture("Cherry", context.Colors()), "texture { pigment { color Cherry } }");
+    fs::remove(context.colorCatalog);
+    EXPECT_EQ(Pov37Texture("Plum", context.Colors()), "texture { pigment { color Plum } }");
+    EXPECT_EQ(Pov37Texture("Jade", context.Colors()), "texture { Jade }");
+}
+
+TEST(ExportToAMissingFolder, NamesTheFileAndTheReasonInEveryFormat) {
+    testing::TempDir dir;
+    const std::string name = dir.Path("no/scene.pov");
+    const struct {
+        ExportResult (*export_)(App&);
+        const char* title;
+    } cases[] = {{ExportPov, "Export to POV"},
+                 {ExportPolyray, "Export to Polyray"},
+                 {ExportPov37, Pov37Title}};
+    for (const auto& c : cases) {
+        testing::TestApp t;
+        ASSERT_TRUE(AppendRecord(t.app, "SPH 1 0.0 0.0 0.0 0 0 0 1 1 1"));
+        t.platform.AnswerPrompt(name);
+        EXPECT_EQ(c.export_(t.app), ExportResult::WriteFailed);
+        ASSERT_EQ(t.platform.messages.size(), 1u) << c.title;
+        EXPECT_EQ(
+            t.platform.messages[0].text,
+            "Could not write " + name + ": The directory does not exist. Nothing was exported.");
+        EXPECT_EQ(t.platform.messages[0].title, c.title);
+    }
 }
 
 TEST(ColourCatalogue, AChangedCatalogueCountsAtTheNextExport) {
