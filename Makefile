@@ -7,7 +7,7 @@ JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 PREFIX    ?= /usr/local
 
-.PHONY: run test deps build build-asan test-asan clean format install fuzz fuzz-build
+.PHONY: run test bench deps build build-asan test-asan clean format install fuzz fuzz-build
 
 deps:
 	bash scripts/install-deps
@@ -42,6 +42,11 @@ test: build build-asan
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# The benchmarks beside their bare baselines, with the ratios at the end. The scenes (about 200
+# MB) are written on the first run into $(BUILD_DIR)/bench-data.
+bench: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./tests/vexlor_bench $(BENCH_ARGS)
 
 # Installs vexlor, vexlor-cli, the desktop entry, the icon, the catalogues and the examples.
 install: build

@@ -4,12 +4,12 @@
 
 #include <iostream>
 
-#include "cli/svg_surface.h"
 #include "core/text_file.h"
 #include "export/catalogs.h"
 #include "program/app.h"
 #include "script/script_platform.h"
 #include "script/script_runner.h"
+#include "script/script_surface.h"
 #include "shell/program_files.h"
 #include "shell/startup.h"
 
@@ -78,7 +78,7 @@ int RunScriptFile(const std::vector<std::string>& args) {
     }
 
     ScriptPlatform platform(std::cout);
-    SvgSurface surface;
+    ScriptSurface surface;
     App app(platform, surface);
     app.exports.BundledCatalogs = BundledCatalogDir(RunningProgramDir());
     platform.Attach(app);

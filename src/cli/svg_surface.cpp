@@ -11,41 +11,67 @@ namespace vexlor::cli {
 
 namespace {
 
-// The shortest text that reads back as the same single; a point whatever the locale.
-std::string Number(float v) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
+constexpr std::string_view Head =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10000 10000\">\n"
+    "<rect width=\"10000\" height=\"10000\" fill=\"#ffffff\"/>\n"
+    // Lines a tenth of a percent of the picture wide stay visible at any size.
+    "<g stroke-width=\"10\">\n";
+constexpr std::string_view Tail = "</g>\n</svg>\n";
 
-std::string Attribute(const char* name, const std::string& value) {
-    return std::string(" ") + name + "=\"" + value + "\"";
+// ` name="v"` with the shortest text that reads back as the same single; a point whatever the
+// locale.
+void Attribute(std::string& out, std::string_view name, float v) {
+    char number[32];
+    const auto end = std::to_chars(number, number + sizeof number, v).ptr;
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out.append(number, end);
+    out += '"';
 }
 
 }  // namespace
 
+SvgSurface::SvgSurface() : text_(Head) { SetColor(0); }
+
+void SvgSurface::Clear() { text_.assign(Head); }
+
+void SvgSurface::SetColor(int paletteIndex) {
+    stroke_ = " stroke=\"" + PaletteHex(paletteIndex) + "\"";
+}
+
 void SvgSurface::Line(float x1, float y1, float x2, float y2) {
-    elements_.push_back("<line" + Attribute("x1", Number(x1)) + Attribute("y1", Number(y1)) +
-                        Attribute("x2", Number(x2)) + Attribute("y2", Number(y2)) +
-                        Attribute("stroke", PaletteHex(color_)) + "/>");
+    text_ += "<line";
+    Attribute(text_, "x1", x1);
+    Attribute(text_, "y1", y1);
+    Attribute(text_, "x2", x2);
+    Attribute(text_, "y2", y2);
+    text_ += stroke_;
+    text_ += "/>\n";
 }
 
 void SvgSurface::Circle(float x, float y, float radius) {
-    elements_.push_back("<circle" + Attribute("cx", Number(x)) + Attribute("cy", Number(y)) +
-                        Attribute("r", Number(radius)) + Attribute("stroke", PaletteHex(color_)) +
-                        Attribute("fill", "none") + "/>");
+    text_ += "<circle";
+    Attribute(text_, "cx", x);
+    Attribute(text_, "cy", y);
+    Attribute(text_, "r", radius);
+    text_ += stroke_;
+    text_ += " fill=\"none\"/>\n";
 }
 
 std::string SvgSurface::Document() const {
-    std::string svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10000 10000\">\n"
-        "<rect width=\"10000\" height=\"10000\" fill=\"#ffffff\"/>\n"
-        // Lines a tenth of a percent of the picture wide stay visible at any size.
-        "<g stroke-width=\"10\">\n";
-    for (const std::string& e : elements_) svg += e + "\n";
-    svg += "</g>\n</svg>\n";
+    std::string svg = text_;
+    svg += Tail;
     return svg;
+}
+
+WriteOutcome SvgSurface::Save(const std::string& path) {
+    // The tail is added for the write and taken away again, so drawing may go on.
+    text_ += Tail;
+    const WriteOutcome written = WriteFileAtomically(path, text_);
+    text_.resize(text_.size() - Tail.size());
+    return written;
 }
 
 namespace {
@@ -53,9 +79,7 @@ namespace {
 class SvgOutput : public PictureOutput {
   public:
     Surface& Canvas() override { return surface_; }
-    WriteOutcome Save(const std::string& path) override {
-        return WriteFileAtomically(path, surface_.Document());
-    }
+    WriteOutcome Save(const std::string& path) override { return surface_.Save(path); }
 
   private:
     SvgSurface surface_;

@@ -1,29 +1,36 @@
 #pragma once
-// A surface that keeps what is drawn as SVG elements in surface units, in drawing order.
+// A surface that writes what is drawn as SVG elements in surface units, in drawing order,
+// straight into the text of the document: no element is kept as a string of its own.
 
 #include <string>
-#include <vector>
 
+#include "core/file_write.h"
 #include "core/surface.h"
 
 namespace vexlor::cli {
 
 class SvgSurface : public Surface {
   public:
+    SvgSurface();
+
     // The viewport is always 0..10000, so the picture's viewBox is fixed.
     void SetScale(float, float, float, float) override {}
-    void Clear() override { elements_.clear(); }
-    void SetColor(int paletteIndex) override { color_ = paletteIndex; }
+    void Clear() override;
+    void SetColor(int paletteIndex) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void Circle(float x, float y, float radius) override;
     void SetAutoRedraw(bool) override {}
 
     // The whole document: viewBox "0 0 10000 10000", a white background, then the elements.
     std::string Document() const;
+    // Writes the document in one piece; false when the file cannot be written.
+    WriteOutcome Save(const std::string& path);
 
   private:
-    int color_ = 0;
-    std::vector<std::string> elements_;
+    // The document's head and every element drawn since the last clear.
+    std::string text_;
+    // The stroke attribute of the current colour: ` stroke="#rrggbb"`.
+    std::string stroke_;
 };
 
 }  // namespace vexlor::cli

@@ -20,7 +20,8 @@ struct WriteOutcome {
     // Some files of a set were replaced and could not all be put back.
     bool mixed = false;
 
-    explicit operator bool() const { return ok; }
+    // Not explicit, so callers that only ask whether it worked keep a plain bool.
+    operator bool() const { return ok; }
 };
 
 // A short sentence for the user, such as "The disk is full".

@@ -1,72 +1,202 @@
 #include "core/number_text.h"
 
-#include <cctype>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
-#include <string_view>
 
 namespace vexlor {
 namespace {
 
-// Decimal digits (no trailing zeros) and exponent of v rounded to `digits` significant digits:
-// v = 0.d1d2d3... x 10^(exponent + 1).
+// Every text is built in a small buffer on the stack and appended once: a writer of a million
+// numbers must not make a million strings.
+constexpr size_t TextRoom = 64;
+
+char* Copy(char* p, std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
+// The decimal digits of |v| rounded to `significant` digits, trailing zeros dropped, and the
+// exponent: |v| = d1.d2d3... x 10^exponent.
 struct Decimal {
-    bool negative = false;
-    std::string digits;
+    char digits[24];
+    int count = 0;
     int exponent = 0;
 };
 
-Decimal Decompose(double v, int digits) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                             digits - 1);
-    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+// The exponent after the "e" of a scientific text: a sign and two or three digits.
+int ReadExponent(const char* p, const char* end) {
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int e = 0;
+    for (; p < end; ++p) e = e * 10 + (*p - '0');
+    return negative ? -e : e;
+}
+
+// Where the "e" of a scientific text with `decimals` digits after the point lies: one digit,
+// then the point and the decimals when there are any.
+const char* ExponentLetter(const char* text, int decimals) {
+    return text + (*text == '-' ? 1 : 0) + (decimals > 0 ? decimals + 2 : 1);
+}
+
+constexpr uint64_t PowersOfTen[] = {1,           10,           100,          1000,      10000,
+                                    100000,      1000000,      10000000,     100000000, 1000000000,
+                                    10000000000, 100000000000, 1000000000000};
+
+// The decimal of a single exactly, without a text between: |f| = m 2^e with a 24-bit m, times
+// the power of ten that gives it `significant` integer digits, is a 64-bit integer shifted
+// right; the bits shifted out round it half to even, as to_chars rounds. False for the values
+// this does not cover (below 1e-5 or from 10^significant on, and subnormals): they go through
+// to_chars.
+bool DecomposeSingle(float f, int significant, Decimal& d) {
+    const auto bits = std::bit_cast<uint32_t>(f);
+    const int biased = static_cast<int>((bits >> 23) & 0xff);
+    if (biased == 0 || biased == 0xff) return false;
+    const uint64_t m = (bits & 0x7fffff) | 0x800000;
+    const int e = biased - 150;
+    const uint64_t low = PowersOfTen[significant - 1], high = low * 10;
+    // floor(log10 |f|) is this or one more: 78913 / 2^18 is log10(2) from below.
+    int n = ((biased - 127) * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int p = significant - 1 - n;
+        if (p < 0 || p > 12) return false;
+        uint64_t scaled = 0;
+        if (__builtin_mul_overflow(m, PowersOfTen[p], &scaled)) return false;
+        uint64_t q = scaled, rest = 0, half = 0;
+        if (e > 0) {
+            if (e >= 40 || __builtin_mul_overflow(scaled, uint64_t{1} << e, &q)) return false;
+        } else if (e < 0) {
+            if (-e >= 64) return false;
+            q = scaled >> -e;
+            rest = scaled & ((uint64_t{1} << -e) - 1);
+            half = uint64_t{1} << (-e - 1);
+        }
+        if (q >= high) {
+            ++n;
+            continue;
+        }
+        if (q < low) {
+            --n;
+            continue;
+        }
+        if (half != 0 && (rest > half || (rest == half && (q & 1) != 0))) ++q;
+        d.exponent = n;
+        if (q == high) {
+            q = low;
+            ++d.exponent;
+        }
+        d.count = significant;
+        for (int i = significant - 1; i >= 0; --i) {
+            d.digits[i] = static_cast<char>('0' + q % 10);
+            q /= 10;
+        }
+        while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+        return true;
+    }
+    return false;
+}
+
+// v finite and non-zero; significant from 1 to 17.
+Decimal Decompose(double v, int significant) {
     Decimal d;
-    d.negative = v < 0;
-    size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c != '.') d.digits.push_back(c);
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
-                    d.exponent);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    const auto single = static_cast<float>(v);
+    if (significant <= 9 && double{single} == v && DecomposeSingle(single, significant, d))
+        return d;
+    char text[TextRoom];
+    const auto res = std::to_chars(text, text + sizeof text, std::fabs(v),
+                                   std::chars_format::scientific, significant - 1);
+    const char* e = ExponentLetter(text, significant - 1);
+    for (const char* p = text; p < e; ++p)
+        if (*p != '.') d.digits[d.count++] = *p;
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    d.exponent = ReadExponent(e + 1, res.ptr);
     return d;
 }
 
-std::string GeneralText(double v, int significant) {
-    if (v == 0 || std::isnan(v)) return "0";
-    if (std::isinf(v)) return v < 0 ? "-1.#INF" : "1.#INF";
-    Decimal d = Decompose(v, significant);
-    std::string out = d.negative ? "-" : "";
-    const int count = static_cast<int>(d.digits.size());
-    // Exponent form below 0.001 and where the integer part needs more digits than are kept.
-    if (d.exponent < -3 || d.exponent >= significant) {
-        out += d.digits[0];
-        if (count > 1) out += "." + d.digits.substr(1);
-        out += d.exponent < 0 ? "E-" : "E+";
-        std::string exp = std::to_string(std::abs(d.exponent));
-        if (exp.size() < 2) exp.insert(0, "0");
-        return out + exp;
-    }
-    if (d.exponent < 0)
-        return out + "." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
-    const int integerDigits = d.exponent + 1;
-    if (count <= integerDigits)
-        return out + d.digits + std::string(static_cast<size_t>(integerDigits - count), '0');
-    return out + d.digits.substr(0, static_cast<size_t>(integerDigits)) + "." +
-           d.digits.substr(static_cast<size_t>(integerDigits));
+char* ExponentDigits(char* p, int exponent) {
+    const int a = std::abs(exponent);
+    if (a < 10) *p++ = '0';
+    return std::to_chars(p, p + 8, a).ptr;
 }
 
-std::string AsItem(double v, const std::string& text) { return (v < 0 ? "" : " ") + text + " "; }
+char* GeneralText(char* p, double v, int significant) {
+    if (v == 0 || std::isnan(v)) return Copy(p, "0");
+    if (std::isinf(v)) return Copy(p, v < 0 ? "-1.#INF" : "1.#INF");
+    const Decimal d = Decompose(v, significant);
+    const std::string_view digits(d.digits, static_cast<size_t>(d.count));
+    if (v < 0) *p++ = '-';
+    // Exponent form below 0.001 and where the integer part needs more digits than are kept.
+    if (d.exponent < -3 || d.exponent >= significant) {
+        *p++ = digits[0];
+        if (d.count > 1) {
+            *p++ = '.';
+            p = Copy(p, digits.substr(1));
+        }
+        *p++ = 'E';
+        *p++ = d.exponent < 0 ? '-' : '+';
+        return ExponentDigits(p, d.exponent);
+    }
+    if (d.exponent < 0) {
+        *p++ = '.';
+        for (int i = 0; i < -d.exponent - 1; ++i) *p++ = '0';
+        return Copy(p, digits);
+    }
+    const int integerDigits = d.exponent + 1;
+    if (d.count <= integerDigits) {
+        p = Copy(p, digits);
+        for (int i = d.count; i < integerDigits; ++i) *p++ = '0';
+        return p;
+    }
+    p = Copy(p, digits.substr(0, static_cast<size_t>(integerDigits)));
+    *p++ = '.';
+    return Copy(p, digits.substr(static_cast<size_t>(integerDigits)));
+}
+
+void AppendGeneral(std::string& out, double v, int significant) {
+    char text[TextRoom];
+    out.append(text, GeneralText(text, v, significant));
+}
+
+void AppendItem(std::string& out, double v, int significant) {
+    char text[TextRoom];
+    char* p = text;
+    if (!(v < 0)) *p++ = ' ';
+    p = GeneralText(p, v, significant);
+    *p++ = ' ';
+    out.append(text, p);
+}
+
+template <typename Append>
+std::string Text(Append append) {
+    std::string s;
+    append(s);
+    return s;
+}
 
 }  // namespace
 
-std::string NumberText(float v) { return GeneralText(static_cast<double>(v), 7); }
-std::string NumberText(double v) { return GeneralText(v, 15); }
+void AppendNumberText(std::string& out, float v) { AppendGeneral(out, double{v}, 7); }
+void AppendNumberText(std::string& out, double v) { AppendGeneral(out, v, 15); }
+void AppendPrintNumber(std::string& out, float v) { AppendItem(out, double{v}, 7); }
+void AppendPrintNumber(std::string& out, double v) { AppendItem(out, v, 15); }
+
+std::string NumberText(float v) {
+    return Text([v](std::string& s) { AppendNumberText(s, v); });
+}
+std::string NumberText(double v) {
+    return Text([v](std::string& s) { AppendNumberText(s, v); });
+}
 std::string NumberText(int v) { return std::to_string(v); }
 
-std::string PrintNumber(float v) { return AsItem(v, NumberText(v)); }
-std::string PrintNumber(double v) { return AsItem(v, NumberText(v)); }
+std::string PrintNumber(float v) {
+    return Text([v](std::string& s) { AppendPrintNumber(s, v); });
+}
+std::string PrintNumber(double v) {
+    return Text([v](std::string& s) { AppendPrintNumber(s, v); });
+}
 
 std::string ZoneLayout(const std::vector<std::string>& items) {
     std::string line;
@@ -85,124 +215,112 @@ std::string ZoneLayout(const Vec3& p) {
 }
 
 std::string BlankSeparated(const Vec3& p) {
-    return PrintNumber(p.x) + " " + PrintNumber(p.y) + " " + PrintNumber(p.z);
+    std::string line;
+    AppendPrintNumber(line, p.x);
+    line += ' ';
+    AppendPrintNumber(line, p.y);
+    line += ' ';
+    AppendPrintNumber(line, p.z);
+    return line;
+}
+
+void AppendExpText(std::string& out, float value) {
+    const double v = double{value};
+    if (v == 0 || !std::isfinite(v)) {
+        out += "0.000E00";
+        return;
+    }
+    // One digit, a point and three decimals, rounded as to_chars rounds.
+    const Decimal d = Decompose(v, 4);
+    char text[TextRoom];
+    char* p = text;
+    if (v < 0) *p++ = '-';
+    *p++ = d.digits[0];
+    *p++ = '.';
+    for (int i = 1; i < 4; ++i) *p++ = i < d.count ? d.digits[i] : '0';
+    *p++ = 'E';
+    if (d.exponent < 0) *p++ = '-';
+    out.append(text, ExponentDigits(p, d.exponent));
+}
+
+std::string ExpText(float v) {
+    return Text([v](std::string& s) { AppendExpText(s, v); });
+}
+
+void AppendCoordText(std::string& out, double value) {
+    const float single = static_cast<float>(value);
+    if (single == 0 || !std::isfinite(single)) {
+        out += "0.0";
+        return;
+    }
+    const Decimal d = Decompose(double{single}, 7);
+    // The seven-digit decimal laid out as integer digits and six decimals, then rounded half up
+    // on the text itself, so no binary value is rounded twice. A single has at most 39 integer
+    // digits and 45 leading zeros after the point.
+    constexpr int Decimals = 6;
+    const int integerDigits = d.exponent >= 0 ? d.exponent + 1 : 1;
+    const int length = integerDigits + Decimals;
+    // all[0] takes a carry out of the integer digits.
+    char all[TextRoom + 8];
+    all[0] = '0';
+    char* digits = all + 1;
+    std::memset(digits, '0', static_cast<size_t>(length));
+    // Digit i of the decimal lands at position first + i.
+    const int first = integerDigits - 1 - d.exponent;
+    bool up = false;
+    for (int i = 0; i < d.count; ++i) {
+        const int at = first + i;
+        if (at < length)
+            digits[at] = d.digits[i];
+        else if (at == length)
+            up = d.digits[i] >= '5';
+    }
+    if (up) {
+        int i = length;
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0)
+            all[0] = '1';
+        else
+            ++digits[i - 1];
+    }
+    const bool carried = all[0] == '1';
+    const char* integer = carried ? all : digits;
+    const int integerLength = integerDigits + (carried ? 1 : 0);
+    int fractionLength = Decimals;
+    const char* fraction = digits + integerDigits;
+    while (fractionLength > 0 && fraction[fractionLength - 1] == '0') --fractionLength;
+    const bool zero = integerLength == 1 && integer[0] == '0' && fractionLength == 0;
+    char text[TextRoom + 16];
+    char* p = text;
+    if (single < 0 && !zero) *p++ = '-';
+    p = Copy(p, std::string_view(integer, static_cast<size_t>(integerLength)));
+    *p++ = '.';
+    p = fractionLength > 0
+            ? Copy(p, std::string_view(fraction, static_cast<size_t>(fractionLength)))
+            : Copy(p, "0");
+    out.append(text, p);
+}
+
+std::string CoordText(double v) {
+    return Text([v](std::string& s) { AppendCoordText(s, v); });
 }
 
 namespace {
 
 // v as one digit, a point and three rounded decimals ("1.235"), and its decimal exponent.
 std::pair<std::string, int> ThreeDecimalScientific(double v) {
-    char buf[64];
+    char buf[TextRoom];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 3);
-    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
-    size_t e = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
-                    exponent);
-    return {std::string(text.substr(0, e)), exponent};
+    const char* e = ExponentLetter(buf, 3);
+    return {std::string(static_cast<const char*>(buf), e), ReadExponent(e + 1, res.ptr)};
 }
 
 }  // namespace
-
-std::string ExpText(float value) {
-    const double v = static_cast<double>(value);
-    if (v == 0 || !std::isfinite(v)) return "0.000E00";
-    const auto [mantissa, exponent] = ThreeDecimalScientific(v);
-    std::string exp = std::to_string(std::abs(exponent));
-    if (exp.size() < 2) exp.insert(0, "0");
-    return mantissa + "E" + (exponent < 0 ? "-" : "") + exp;
-}
-
-std::string CoordText(double value) {
-    const float single = static_cast<float>(value);
-    if (single == 0 || !std::isfinite(single)) return "0.0";
-    Decimal d = Decompose(static_cast<double>(single), 7);
-    // The seven-digit decimal as integer digits and fraction digits, then rounded half up to six
-    // decimals on the text itself, so no binary value is rounded twice.
-    std::string integer = "0";
-    std::string fraction;
-    if (d.exponent >= 0) {
-        const size_t integerDigits = static_cast<size_t>(d.exponent) + 1;
-        std::string digits = d.digits;
-        if (digits.size() < integerDigits) digits.append(integerDigits - digits.size(), '0');
-        integer = digits.substr(0, integerDigits);
-        fraction = digits.substr(integerDigits);
-    } else {
-        fraction = std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
-    }
-    constexpr size_t Decimals = 6;
-    if (fraction.size() > Decimals) {
-        const bool up = fraction[Decimals] >= '5';
-        fraction.resize(Decimals);
-        if (up) {
-            std::string all = integer + fraction;
-            size_t i = all.size();
-            while (i > 0 && all[i - 1] == '9') all[--i] = '0';
-            if (i == 0)
-                all.insert(0, "1");
-            else
-                ++all[i - 1];
-            integer = all.substr(0, all.size() - Decimals);
-            fraction = all.substr(all.size() - Decimals);
-        }
-    }
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    const bool zero = integer == "0" && fraction.empty();
-    if (fraction.empty()) fraction = "0";
-    return (d.negative && !zero ? "-" : "") + integer + "." + fraction;
-}
 
 std::string TorusCoeff(double v) {
     if (v == 0 || !std::isfinite(v)) return "0.000E0";
     const auto [mantissa, exponent] = ThreeDecimalScientific(v);
     return mantissa + "E" + std::to_string(exponent);
-}
-
-double NumberValue(const std::string& text) {
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
-    std::string number;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') number.push_back('-');
-        ++i;
-    }
-    size_t mantissaDigits = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        number.push_back(text[i++]);
-        ++mantissaDigits;
-    }
-    if (i < n && text[i] == '.') {
-        number.push_back(text[i++]);
-        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
-            number.push_back(text[i++]);
-            ++mantissaDigits;
-        }
-    }
-    if (mantissaDigits == 0) return 0;
-    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        size_t j = i + 1;
-        std::string exp = "e";
-        if (j < n && (text[j] == '+' || text[j] == '-')) exp.push_back(text[j++]);
-        size_t expDigits = 0;
-        while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) {
-            exp.push_back(text[j++]);
-            ++expDigits;
-        }
-        if (expDigits > 0) number += exp;
-    }
-    const char* first = number.data();
-    if (*first == '-') ++first;
-    double value = 0;
-    auto res = std::from_chars(first, number.data() + number.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value untouched: tell an overflow from an underflow by the
-        // exponent.
-        size_t e = number.find('e');
-        bool tiny = e != std::string::npos && number.find('-', e) != std::string::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
-    return number[0] == '-' ? -value : value;
 }
 
 int16_t RoundToInt16(double v) {

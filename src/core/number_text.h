@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/vec3.h"
@@ -20,6 +21,12 @@ std::string NumberText(int v);
 std::string PrintNumber(float v);
 std::string PrintNumber(double v);
 
+// The same texts appended to a buffer, for the writers of large files.
+void AppendNumberText(std::string& out, float v);
+void AppendNumberText(std::string& out, double v);
+void AppendPrintNumber(std::string& out, float v);
+void AppendPrintNumber(std::string& out, double v);
+
 // Items starting at successive 14-column zones; the line ends right after the last item.
 constexpr int ZoneColumns = 14;
 std::string ZoneLayout(const std::vector<std::string>& items);
@@ -30,19 +37,25 @@ std::string BlankSeparated(const Vec3& p);
 
 // The fixed pattern "0.000E-00" of the sweep and extrude files: "1.500E00", "-2.500E-01".
 std::string ExpText(float v);
+void AppendExpText(std::string& out, float v);
 
 // The fixed pattern "#####0.0#####" of the scene writers, from the value in single precision:
 // all integer digits, a point, up to six decimals with trailing zeros dropped but one kept
 // ("1.0", "-2.25", "0.333333"). The decimals come from the value's seven-digit text, so a large
 // single shows what NumberText shows ("1234567.0"); a value that rounds to zero has no sign.
 std::string CoordText(double v);
+void AppendCoordText(std::string& out, double v);
 
 // The pattern "0.000E-##" of the torus coefficients: "-1.000E1", "2.500E-1", "1.000E0".
 std::string TorusCoeff(double v);
 
 // The value of the longest leading decimal number of the text (blanks skipped first), else 0.
-// Accepts a sign, digits, a point and digits, and an exponent letter E or D.
-double NumberValue(const std::string& text);
+// Accepts a sign, digits, a point and digits, and an exponent letter E or D. A value beyond the
+// range of a double is infinite, one below it 0.
+double NumberValue(std::string_view text);
+// NumberValue of the text from p on, with no blanks skipped; returns where the number's text
+// ends (p itself when there is none). For readers that parse a file's text where it lies.
+const char* ParseNumber(const char* p, const char* end, double& value);
 
 // Nearest 16-bit integer, halves to the even neighbour; out-of-range values are clamped.
 int16_t RoundToInt16(double v);

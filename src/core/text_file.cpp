@@ -1,8 +1,13 @@
 #include "core/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "core/number_text.h"
@@ -19,14 +24,65 @@ bool SameFile(const std::string& a, const std::string& b) {
     return a == b || std::filesystem::equivalent(a, b, ec);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+namespace {
+
+long long Nanoseconds(const struct timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+FileStamp StampFrom(const struct stat& st) {
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<long long>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
+
+// Closes the descriptor on every way out.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return StampFrom(st);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, FileStamp* stamp) {
     if (!FileExists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
+    // Not blocking: a name that has become a pipe since the test must not hang the program.
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    struct stat st {};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    // One read of the size the file has; a file that grows meanwhile is read to its end.
+    std::string content(static_cast<size_t>(st.st_size), '\0');
+    size_t filled = 0;
+    const auto readInto = [&](char* into, size_t room) {
+        ssize_t got = 0;
+        do got = ::read(file.fd, into, room);
+        while (got < 0 && errno == EINTR);
+        return got;
+    };
+    while (filled < content.size()) {
+        const ssize_t got = readInto(content.data() + filled, content.size() - filled);
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    if (filled == content.size()) {
+        char more[4096];
+        for (ssize_t got; (got = readInto(more, sizeof more)) != 0;) {
+            if (got < 0) return std::nullopt;
+            content.append(more, static_cast<size_t>(got));
+            filled = content.size();
+        }
+    }
+    content.resize(filled);
+    if (stamp) *stamp = StampFrom(st);
+    return content;
 }
 
 std::optional<ItemReader> ItemReader::Open(const std::string& path) {
@@ -76,15 +132,28 @@ std::string ItemReader::ReadText() {
 }
 
 double ItemReader::ReadNumber() {
+    double value = 0;
+    NextNumber(value);
+    return value;
+}
+
+bool ItemReader::NextNumber(double& value) {
+    const char* const data = content_.data();
     const size_t n = content_.size();
-    while (pos_ < n && (IsBlank(content_[pos_]) || IsLineEnd(content_[pos_]))) ++pos_;
-    size_t start = pos_;
-    while (pos_ < n && !IsBlank(content_[pos_]) && content_[pos_] != ',' &&
-           !IsLineEnd(content_[pos_]))
-        ++pos_;
-    std::string text = content_.substr(start, pos_ - start);
-    if (pos_ < n && content_[pos_] == ',') ++pos_;
-    return NumberValue(text);
+    size_t p = pos_;
+    while (p < n && (IsBlank(data[p]) || IsLineEnd(data[p]))) ++p;
+    if (p == n) {
+        pos_ = p;
+        value = 0;
+        return false;
+    }
+    // Parsed where it lies in the file's text; the number ends at a blank, comma or line end,
+    // so what follows its longest leading number is passed over.
+    p = static_cast<size_t>(ParseNumber(data + p, data + n, value) - data);
+    while (p < n && !IsBlank(data[p]) && data[p] != ',' && !IsLineEnd(data[p])) ++p;
+    if (p < n && data[p] == ',') ++p;
+    pos_ = p;
+    return true;
 }
 
 }  // namespace vexlor

@@ -133,7 +133,7 @@ SceneOutput WriteScene(SceneFormat format, const ObjectList& objects, const std:
     else
         WriteViewpointBlock(out, settings.Viewpoint);
     const int closed = WriteRecords(out, row, objects);
-    return {out.lines.Content(), closed, out.unreadable};
+    return {out.lines.TakeContent(), closed, std::move(out.unreadable)};
 }
 
 std::string SceneText(SceneFormat format, const ObjectList& objects, const std::string& fileName,

@@ -6,7 +6,7 @@
 #include "core/number_text.h"
 #include "core/records.h"
 #include "export/catalogs.h"
-#include "files/data_files.h"
+#include "files/data_file_cache.h"
 
 namespace vexlor {
 
@@ -132,21 +132,45 @@ void WriteHeightField(const Item& o) {
     o.out.Line("}");
 }
 
-std::string VertexText(const Vec3& v) { return "<" + Triple(v.x, v.y, v.z) + ">"; }
+// "<" x "," y "," z ">", each number as CoordText, appended where the line is written.
+void AppendVertex(std::string& line, const Vec3& v) {
+    line += '<';
+    AppendCoordText(line, v.x);
+    line += ',';
+    AppendCoordText(line, v.y);
+    line += ',';
+    AppendCoordText(line, v.z);
+    line += '>';
+}
 
 void WriteMesh(const Item& o) {
     o.out.Line("// RAW DATA");
     o.out.Line("object{");
     // A file that cannot be read gives no triangles; one that ends inside a triangle drops it.
-    const auto triangles = o.out.Triangles(o.Text(2));
-    for (size_t i = 0; i < triangles.size(); ++i) {
-        if (i > 0) o.out.Line("+");
-        o.out.Line(" object {");
-        o.out.Line("   polygon 3,");
-        o.out.Line("    " + VertexText(triangles[i][0]) + ",");
-        o.out.Line("    " + VertexText(triangles[i][1]) + ",");
-        o.out.Line("    " + VertexText(triangles[i][2]) + " ");
-        o.out.Line(" }");
+    if (const auto triangles = o.out.Triangles(o.Text(2))) {
+        LineWriter& lines = o.out.lines;
+        std::string& text = lines.Buffer();
+        // About the length of a triangle of everyday numbers, so the buffer grows once.
+        text.reserve(text.size() + triangles->size() * 150);
+        for (size_t i = 0; i < triangles->size(); ++i) {
+            const Triangle& tri = (*triangles)[i];
+            if (i > 0) lines.WriteLine("+");
+            lines.WriteLine(" object {");
+            lines.WriteLine("   polygon 3,");
+            text += "    ";
+            AppendVertex(text, tri[0]);
+            text += ',';
+            lines.EndLine();
+            text += "    ";
+            AppendVertex(text, tri[1]);
+            text += ',';
+            lines.EndLine();
+            text += "    ";
+            AppendVertex(text, tri[2]);
+            text += ' ';
+            lines.EndLine();
+            lines.WriteLine(" }");
+        }
     }
     o.Transforms();
     o.Surface();
@@ -156,7 +180,9 @@ void WriteMesh(const Item& o) {
 void WriteBezier(const Item& o) {
     // Inside a union, difference or intersection the patches share the group's surface.
     const bool objectForm = o.csgMode == 0;
-    const auto patches = o.out.Patches(o.Text(2));
+    const auto read = o.out.Patches(o.Text(2));
+    const std::vector<Patch> none;
+    const std::vector<Patch>& patches = read ? *read : none;
     o.out.Line("object{");
     for (size_t i = 0; i < patches.size(); ++i) {
         if (objectForm) {
@@ -168,7 +194,9 @@ void WriteBezier(const Item& o) {
             std::string line = "     ";
             for (size_t col = 0; col < 4; ++col) {
                 const size_t k = row * 4 + col;
-                line += " " + VertexText(patches[i][k]) + (k < 15 ? "," : "");
+                line += ' ';
+                AppendVertex(line, patches[i][k]);
+                if (k < 15) line += ',';
             }
             o.out.Line(line);
         }

@@ -6,7 +6,7 @@
 #include "core/number_text.h"
 #include "core/records.h"
 #include "export/pov37_writer.h"
-#include "files/data_files.h"
+#include "files/data_file_cache.h"
 #include "view/view_frame.h"
 
 namespace vexlor {
@@ -44,8 +44,9 @@ float Extent(const Fields& f, const Transform& t) {
                s;
     if (code == "SWP" || code == "RAW") {
         std::vector<Vec3> corners;
-        for (const Triangle& tri : ReadTriangleFile(Field(f, 2)).value_or(std::vector<Triangle>{}))
-            corners.insert(corners.end(), tri.begin(), tri.end());
+        if (const auto triangles = SharedDataFiles().Triangles(Field(f, 2)))
+            for (const Triangle& tri : *triangles)
+                corners.insert(corners.end(), tri.begin(), tri.end());
         return Farthest(corners) * s;
     }
     return 0;
@@ -62,8 +63,8 @@ float SceneReach(const ObjectList& objects) {
         if (code == "BEZ") {
             // Patches are drawn at their control points, whatever the transform says.
             std::vector<Vec3> points;
-            for (const Patch& p : ReadPatchFile(Field(f, 2)).value_or(std::vector<Patch>{}))
-                points.insert(points.end(), p.begin(), p.end());
+            if (const auto patches = SharedDataFiles().Patches(Field(f, 2)))
+                for (const Patch& p : *patches) points.insert(points.end(), p.begin(), p.end());
             reach = std::max(reach, Farthest(points));
             continue;
         }

@@ -10,7 +10,7 @@
 #include "core/text_file.h"
 #include "export/catalogs.h"
 #include "export/pov_colors.h"
-#include "files/data_files.h"
+#include "files/data_file_cache.h"
 
 namespace vexlor {
 
@@ -204,7 +204,7 @@ void WriteMesh2(const Shape& s, const std::vector<Triangle>& triangles) {
 
 bool WriteMesh(const Shape& s) {
     const std::string& file = s.Text(2);
-    auto read = ReadTriangleFile(file);
+    auto read = SharedDataFiles().Triangles(file);
     if (!read) {
         s.Line("// MESH \"" + file + "\" left out: the triangle file cannot be read");
         return false;
@@ -233,7 +233,7 @@ bool WriteMesh(const Shape& s) {
 
 bool WriteBezier(const Shape& s) {
     const std::string& file = s.Text(2);
-    auto patches = ReadPatchFile(file);
+    auto patches = SharedDataFiles().Patches(file);
     if (!patches || patches->empty()) {
         s.Line("// BEZIER \"" + file + "\" left out: the patch file " +
                (patches ? "holds no patch" : "cannot be read"));

@@ -7,7 +7,7 @@
 #include "core/number_text.h"
 #include "core/records.h"
 #include "export/catalogs.h"
-#include "files/data_files.h"
+#include "files/data_file_cache.h"
 
 namespace vexlor {
 
@@ -198,16 +198,37 @@ void WriteHeightField(const Item& o) {
     o.ObjectLine("}");
 }
 
-std::string VertexText(const Vec3& v) { return "<" + PointText(v.x, v.y, v.z) + ">"; }
+// "<" x " " y " " z ">", each number as PrintNumber, appended where the line is written.
+void AppendVertex(std::string& line, const Vec3& v) {
+    line += '<';
+    AppendPrintNumber(line, v.x);
+    line += ' ';
+    AppendPrintNumber(line, v.y);
+    line += ' ';
+    AppendPrintNumber(line, v.z);
+    line += '>';
+}
 
 void WriteMesh(const Item& o) {
     o.ObjectLine("// RAW DATA");
     o.ObjectLine("object{");
     o.out.Line("  union {");
     // A file that cannot be read gives no triangles; one that ends inside a triangle drops it.
-    for (const Triangle& tri : o.out.Triangles(o.Text(2)))
-        o.out.Line("   triangle {" + VertexText(tri[0]) + " " + VertexText(tri[1]) + " " +
-                   VertexText(tri[2]) + "}");
+    if (const auto triangles = o.out.Triangles(o.Text(2))) {
+        std::string& text = o.out.lines.Buffer();
+        // About the length of a line of everyday numbers, so the buffer grows once.
+        text.reserve(text.size() + triangles->size() * 125);
+        for (const Triangle& tri : *triangles) {
+            text += "   triangle {";
+            AppendVertex(text, tri[0]);
+            text += ' ';
+            AppendVertex(text, tri[1]);
+            text += ' ';
+            AppendVertex(text, tri[2]);
+            text += '}';
+            o.out.lines.EndLine();
+        }
+    }
     o.out.Line(" }");
     o.Surface();
     o.Transforms();
@@ -216,15 +237,18 @@ void WriteMesh(const Item& o) {
 
 void WriteBezier(const Item& o) {
     // The control points are written as they are: a patch set carries no transform lines.
-    for (const Patch& patch : o.out.Patches(o.Text(2))) {
+    const auto patches = o.out.Patches(o.Text(2));
+    if (!patches) return;
+    for (const Patch& patch : *patches) {
         o.ObjectLine("// BEZIER PATCH");
         o.ObjectLine("object{");
         o.out.Line("     bicubic_patch{1 8 8");
         for (size_t row = 0; row < 4; ++row) {
             std::string line = "     ";
             for (size_t col = 0; col < 4; ++col) {
-                const Vec3& p = patch[row * 4 + col];
-                line += " <" + PointText(p.x, p.y, p.z) + "> ";
+                line += ' ';
+                AppendVertex(line, patch[row * 4 + col]);
+                line += ' ';
             }
             o.out.Line(line);
         }

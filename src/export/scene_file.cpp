@@ -2,28 +2,29 @@
 
 #include <algorithm>
 
+#include "files/data_file_cache.h"
+
 namespace vexlor {
 
 namespace {
 
-template <typename Group>
-std::vector<Group> OrNote(std::optional<std::vector<Group>> groups, const std::string& path,
-                          std::vector<std::string>& unreadable) {
-    if (groups) return std::move(*groups);
+template <typename Groups>
+Groups OrNote(Groups groups, const std::string& path, std::vector<std::string>& unreadable) {
     // A record without a file name names nothing that could be missing.
-    if (!path.empty() && std::find(unreadable.begin(), unreadable.end(), path) == unreadable.end())
+    if (!groups && !path.empty() &&
+        std::find(unreadable.begin(), unreadable.end(), path) == unreadable.end())
         unreadable.push_back(path);
-    return {};
+    return groups;
 }
 
 }  // namespace
 
-std::vector<Triangle> SceneFile::Triangles(const std::string& path) {
-    return OrNote(ReadTriangleFile(path), path, unreadable);
+std::shared_ptr<const std::vector<Triangle>> SceneFile::Triangles(const std::string& path) {
+    return OrNote(SharedDataFiles().Triangles(path), path, unreadable);
 }
 
-std::vector<Patch> SceneFile::Patches(const std::string& path) {
-    return OrNote(ReadPatchFile(path), path, unreadable);
+std::shared_ptr<const std::vector<Patch>> SceneFile::Patches(const std::string& path) {
+    return OrNote(SharedDataFiles().Patches(path), path, unreadable);
 }
 
 }  // namespace vexlor

@@ -5,46 +5,73 @@
 
 namespace vexlor {
 
-std::vector<float> ReadGroups(const std::string& content, size_t groupSize) {
-    ItemReader reader(content);
-    std::vector<float> values;
-    std::vector<float> group;
-    // The end-of-file test comes before each group, so line breaks and spacing play no part.
-    while (!reader.AtEnd()) {
-        group.clear();
-        while (group.size() < groupSize && !reader.AtEnd())
-            group.push_back(static_cast<float>(reader.ReadNumber()));
-        if (group.size() < groupSize) break;
-        values.insert(values.end(), group.begin(), group.end());
-    }
-    return values;
-}
-
 namespace {
+
+// The numbers of the text, group by group; the end-of-file test comes before each number, so
+// line breaks and spacing play no part, and an incomplete last group is dropped. Parsed where
+// the numbers lie, straight into the groups.
+template <size_t N>
+std::vector<std::array<Vec3, N>> ParseGroups(std::string content) {
+    std::vector<std::array<Vec3, N>> groups;
+    // Every number takes at least two characters with its separator: room for the most groups
+    // the text can hold, so the groups are never moved while they are read.
+    groups.reserve(content.size() / (6 * N) + 1);
+    {
+        ItemReader reader(std::move(content));
+        std::array<Vec3, N> group;
+        float* const first = &group[0].x;
+        size_t filled = 0;
+        double value = 0;
+        while (reader.NextNumber(value)) {
+            first[filled++] = static_cast<float>(value);
+            if (filled == 3 * N) {
+                groups.push_back(group);
+                filled = 0;
+            }
+        }
+    }
+    // The text is gone by now, so the copy to the exact size adds nothing to the peak.
+    if (groups.capacity() - groups.size() > groups.size() / 4) groups.shrink_to_fit();
+    return groups;
+}
 
 template <size_t N>
 std::optional<std::vector<std::array<Vec3, N>>> ReadVecGroups(const std::string& path) {
     auto content = ReadWholeFile(path);
     if (!content) return std::nullopt;
-    std::vector<float> values = ReadGroups(*content, 3 * N);
-    std::vector<std::array<Vec3, N>> groups(values.size() / (3 * N));
-    for (size_t g = 0; g < groups.size(); ++g)
-        for (size_t k = 0; k < N; ++k) {
-            const float* v = &values[(g * N + k) * 3];
-            groups[g][k] = {v[0], v[1], v[2]};
-        }
-    return groups;
+    return ParseGroups<N>(std::move(*content));
 }
 
 }  // namespace
 
-std::optional<std::vector<Vec3>> ReadPointFile(const std::string& path) {
-    auto groups = ReadVecGroups<1>(path);
-    if (!groups) return std::nullopt;
+static_assert(sizeof(Triangle) == 9 * sizeof(float) && sizeof(Patch) == 48 * sizeof(float),
+              "a group is its coordinates, one after another");
+
+std::vector<float> ReadGroups(const std::string& content, size_t groupSize) {
+    ItemReader reader(content);
+    std::vector<float> values;
+    double value = 0;
+    while (reader.NextNumber(value)) values.push_back(static_cast<float>(value));
+    values.resize(groupSize == 0 ? 0 : values.size() / groupSize * groupSize);
+    return values;
+}
+
+std::vector<Vec3> PointsFromText(std::string content) {
     std::vector<Vec3> points;
-    points.reserve(groups->size());
-    for (const auto& g : *groups) points.push_back(g[0]);
+    for (const auto& g : ParseGroups<1>(std::move(content))) points.push_back(g[0]);
     return points;
+}
+std::vector<Triangle> TrianglesFromText(std::string content) {
+    return ParseGroups<3>(std::move(content));
+}
+std::vector<Patch> PatchesFromText(std::string content) {
+    return ParseGroups<16>(std::move(content));
+}
+
+std::optional<std::vector<Vec3>> ReadPointFile(const std::string& path) {
+    auto content = ReadWholeFile(path);
+    if (!content) return std::nullopt;
+    return PointsFromText(std::move(*content));
 }
 
 std::optional<std::vector<Triangle>> ReadTriangleFile(const std::string& path) {
@@ -81,17 +108,20 @@ std::string PointFileText(const std::vector<Vec3>& points, PointLayout layout) {
 }
 
 std::string TriangleFileText(const std::vector<Triangle>& triangles, TriangleNumbers numbers) {
-    LineWriter out;
+    std::string text;
+    text.reserve(triangles.size() * (numbers == TriangleNumbers::Exp ? 90 : 80));
     for (const Triangle& t : triangles) {
-        std::string line;
-        for (const Vec3& v : t)
-            for (float c : {v.x, v.y, v.z}) {
-                if (!line.empty()) line += " ";
-                line += numbers == TriangleNumbers::Exp ? ExpText(c) : PrintNumber(c);
-            }
-        out.WriteLine(line);
+        for (size_t k = 0; k < 9; ++k) {
+            if (k > 0) text += ' ';
+            const float c = (&t[0].x)[k];
+            if (numbers == TriangleNumbers::Exp)
+                AppendExpText(text, c);
+            else
+                AppendPrintNumber(text, c);
+        }
+        text += "\r\n";
     }
-    return out.Content();
+    return text;
 }
 
 }  // namespace vexlor

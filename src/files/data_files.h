@@ -26,6 +26,9 @@ std::string UnreadableDataFilesMessage(const std::vector<std::string>& names,
 
 // The same group reading over text already in memory.
 std::vector<float> ReadGroups(const std::string& content, size_t groupSize);
+std::vector<Vec3> PointsFromText(std::string content);
+std::vector<Triangle> TrianglesFromText(std::string content);
+std::vector<Patch> PatchesFromText(std::string content);
 
 enum class PointLayout {
     Zone,                         // path generators, path save, flip

@@ -38,9 +38,10 @@ struct LoadedSet {
 // Reads the set of geometry file f as Open does; nothing when f cannot be read.
 std::optional<LoadedSet> ReadGeometrySet(const std::string& f, const ViewState& currentWindow);
 
-// Loads the set of geometry file f into the scene as Open does, without the dialog and the
-// redraw: the messages of the missing-file cases, the world window, the caption and the
-// read-outs. False when the geometry file cannot be read (the scene is then unchanged).
+// Loads the set of geometry file f into the scene as Open does, without the dialog and without
+// drawing: the messages of the missing-file cases, the world window, the caption and the
+// read-outs. OpenCMD then clears and redraws; the headless programs draw only when they make a
+// picture. False when the geometry file cannot be read (the scene is then unchanged).
 bool LoadGeometrySet(App& app, const std::string& f);
 
 // The three file texts of the current scene.

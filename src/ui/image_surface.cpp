@@ -45,6 +45,8 @@ void ImageSurface::SetColor(int paletteIndex) {
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2) {
     lines_.emplace_back(ToPixels(x1, y1), ToPixels(x2, y2));
+    // Painted in batches, so a scene of millions of segments never holds them all.
+    if (lines_.size() == BatchSize) Flush();
 }
 
 void ImageSurface::Circle(float x, float y, float radius) {

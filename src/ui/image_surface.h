@@ -39,7 +39,9 @@ class ImageSurface : public Surface {
     float left_ = 0, top_ = 0, right_ = 10000, bottom_ = 10000;
     int color_ = 0;
     bool autoRedraw_ = false;
-    // Drawn in color_ but not yet painted.
+    // Drawn in color_ but not yet painted; painted at a change of colour or scale, when the
+    // picture is asked for, and every BatchSize lines.
+    static constexpr size_t BatchSize = 1 << 16;
     std::vector<QLineF> lines_;
     std::vector<QRectF> circles_;
 };

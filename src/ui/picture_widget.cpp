@@ -38,6 +38,16 @@ void PictureWidget::SetColor(int paletteIndex) { image_.SetColor(paletteIndex); 
 void PictureWidget::Line(float x1, float y1, float x2, float y2) {
     image_.Line(x1, y1, x2, y2);
     Changed();
+    if (++linesSinceCheck_ == ProgressCheckLines) ShowProgress();
+}
+
+void PictureWidget::ShowProgress() {
+    linesSinceCheck_ = 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastShown_ < showEvery_) return;
+    // Only this widget is painted: no other event is served in the middle of a command.
+    if (isVisible() && !inRepaintRequest_) repaint();
+    lastShown_ = std::chrono::steady_clock::now();
 }
 
 void PictureWidget::Circle(float x, float y, float radius) {
@@ -58,6 +68,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     ownUpdatePending_ = false;
     QPainter p(this);
     p.drawImage(0, 0, image_.Image());
+    lastShown_ = std::chrono::steady_clock::now();
 }
 
 void PictureWidget::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 // never draws anything that asks for another repaint.
 
 #include <QWidget>
+#include <chrono>
 #include <functional>
 
 #include "core/surface.h"
@@ -24,6 +25,9 @@ class PictureWidget : public QWidget, public Surface {
     void SetAutoRedraw(bool on) override;
     bool AutoRedraw() const { return image_.AutoRedraw(); }
 
+    // How often a long drawing is shown on its way; a tenth of a second unless a test says so.
+    void SetProgressInterval(std::chrono::milliseconds interval) { showEvery_ = interval; }
+
     // Run when the window system asks for the picture while the persistent image is off.
     void SetRepaintRequest(std::function<void()> request) { repaintRequest_ = std::move(request); }
 
@@ -38,6 +42,12 @@ class PictureWidget : public QWidget, public Surface {
 
   private:
     void Changed();
+    // During a long drawing the picture drawn so far is shown every showEvery_, so the window
+    // does not stand still while a large scene is drawn.
+    void ShowProgress();
+
+    static constexpr int ProgressCheckLines = 4096;
+    std::chrono::milliseconds showEvery_{100};
 
     ImageSurface image_;
     std::function<void()> repaintRequest_;
@@ -45,6 +55,8 @@ class PictureWidget : public QWidget, public Surface {
     // window system asked for.
     bool ownUpdatePending_ = false;
     bool inRepaintRequest_ = false;
+    int linesSinceCheck_ = 0;
+    std::chrono::steady_clock::time_point lastShown_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace vexlor::ui

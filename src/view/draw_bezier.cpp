@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/data_file_cache.h"
 #include "view/draw_object.h"
 
 namespace vexlor {
@@ -57,7 +58,7 @@ void DrawBezierSurface(const Pen& pen, const Mat4& gx, const Mat4& gy, const Mat
 
 DrawOutcome DrawBezierFile(const Pen& pen, const std::string& name) {
     if (name.empty()) return DrawOutcome::Drawn;
-    auto patches = ReadPatchFile(name);
+    auto patches = SharedDataFiles().Patches(name);
     if (!patches) return DrawOutcome::MissingFile;
 
     const BezierDisplay& options = pen.view.Bezier;

@@ -4,18 +4,12 @@
 #include <map>
 
 #include "core/number_text.h"
+#include "files/data_file_cache.h"
 #include "program/app.h"
 
 namespace vexlor {
 
 namespace {
-
-Vec3 Rotate(Vec3 p, const Transform& t) {
-    if (t.rotation[0] != 0) p = RotateAboutX(p, t.rotation[0]);
-    if (t.rotation[1] != 0) p = RotateAboutY(p, t.rotation[1]);
-    if (t.rotation[2] != 0) p = RotateAboutZ(p, t.rotation[2]);
-    return p;
-}
 
 float FieldValue(const Fields& fields, int i) {
     return static_cast<float>(NumberValue(Field(fields, i)));
@@ -61,18 +55,19 @@ const std::map<std::string, DrawRoutine>& DrawRoutines() {
                                        Vec3{FieldValue(f, 6), FieldValue(f, 7), 0}};
              return DrawPolygon(p, corners, t), Drawn;
          }},
-        // The data files are read at every drawing; one that cannot be read skips the object.
+        // The data files are read through the shared cache, which reads a file again whenever
+        // it has changed; one that cannot be read skips the object.
         {"SWP",
          [](const Pen& p, const Fields& f, const Transform& t) {
              if (Field(f, 2).empty()) return Drawn;
-             auto triangles = ReadTriangleFile(Field(f, 2));
+             auto triangles = SharedDataFiles().Triangles(Field(f, 2));
              if (!triangles) return DrawOutcome::MissingFile;
              return DrawTriangleMesh(p, *triangles, t), Drawn;
          }},
         {"PTH",
          [](const Pen& p, const Fields& f, const Transform& t) {
              if (Field(f, 2).empty()) return Drawn;
-             auto points = ReadPointFile(Field(f, 2));
+             auto points = SharedDataFiles().Points(Field(f, 2));
              if (!points) return DrawOutcome::MissingFile;
              return DrawPathFile(p, *points, t), Drawn;
          }},
@@ -84,17 +79,35 @@ const std::map<std::string, DrawRoutine>& DrawRoutines() {
 
 }  // namespace
 
-Vec3 ApplySRT(const Vec3& p, const Transform& t) {
-    const Vec3 scaled{p.x * t.scale.x, p.y * t.scale.y, p.z * t.scale.z};
-    const Vec3 r = Rotate(scaled, t);
-    return OffsetPoint(r, t.translation.x, t.translation.y, t.translation.z);
+PreparedTransform::PreparedTransform(const Transform& t) : t_(t) {
+    for (size_t i = 0; i < 3; ++i) {
+        const double angle = double{t.rotation[i]};
+        cosine_[i] = static_cast<float>(std::cos(angle));
+        sine_[i] = static_cast<float>(std::sin(angle));
+    }
 }
 
-Vec3 ApplyRST(const Vec3& p, const Transform& t) {
-    const Vec3 r = Rotate(p, t);
-    return {r.x * t.scale.x + t.translation.x, r.y * t.scale.y + t.translation.y,
-            r.z * t.scale.z + t.translation.z};
+Vec3 PreparedTransform::Rotate(Vec3 p) const {
+    if (t_.rotation[0] != 0) p = RotateAboutX(p, cosine_[0], sine_[0]);
+    if (t_.rotation[1] != 0) p = RotateAboutY(p, cosine_[1], sine_[1]);
+    if (t_.rotation[2] != 0) p = RotateAboutZ(p, cosine_[2], sine_[2]);
+    return p;
 }
+
+Vec3 PreparedTransform::SRT(const Vec3& p) const {
+    const Vec3 scaled{p.x * t_.scale.x, p.y * t_.scale.y, p.z * t_.scale.z};
+    const Vec3 r = Rotate(scaled);
+    return OffsetPoint(r, t_.translation.x, t_.translation.y, t_.translation.z);
+}
+
+Vec3 PreparedTransform::RST(const Vec3& p) const {
+    const Vec3 r = Rotate(p);
+    return {r.x * t_.scale.x + t_.translation.x, r.y * t_.scale.y + t_.translation.y,
+            r.z * t_.scale.z + t_.translation.z};
+}
+
+Vec3 ApplySRT(const Vec3& p, const Transform& t) { return PreparedTransform(t).SRT(p); }
+Vec3 ApplyRST(const Vec3& p, const Transform& t) { return PreparedTransform(t).RST(p); }
 
 std::vector<float> AngleLoop(float fromDeg, float toDeg, float stepDeg) {
     const auto from = static_cast<float>(Rad(fromDeg));

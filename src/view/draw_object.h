@@ -42,6 +42,20 @@ struct Pen {
 Vec3 ApplySRT(const Vec3& p, const Transform& t);
 Vec3 ApplyRST(const Vec3& p, const Transform& t);
 
+// A transform with the cosines and sines of its rotation taken once, for the many points of a
+// mesh or a path; the same arithmetic as ApplySRT and ApplyRST, so the same points.
+class PreparedTransform {
+  public:
+    explicit PreparedTransform(const Transform& t);
+    Vec3 SRT(const Vec3& p) const;
+    Vec3 RST(const Vec3& p) const;
+
+  private:
+    Vec3 Rotate(Vec3 p) const;
+    Transform t_;
+    float cosine_[3] = {1, 1, 1}, sine_[3] = {0, 0, 0};
+};
+
 // The values A + i D (degrees converted to single-precision radians) up to B inclusive.
 std::vector<float> AngleLoop(float fromDeg, float toDeg, float stepDeg);
 

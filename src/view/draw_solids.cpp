@@ -134,20 +134,26 @@ void DrawPolygon(const Pen& pen, const Triangle& corners, const Transform& t) {
 }
 
 void DrawTriangleMesh(const Pen& pen, const std::vector<Triangle>& triangles, const Transform& t) {
+    const PreparedTransform m(t);
+    Surface& surface = pen.surface;
     for (const Triangle& tri : triangles) {
-        const Vec3 a = ApplyRST(tri[0], t), b = ApplyRST(tri[1], t), c = ApplyRST(tri[2], t);
-        pen.Line(a, b);
-        pen.Line(b, c);
-        pen.Line(c, a);
+        // Each corner is projected once for its two edges.
+        const ScreenPoint a = ProjectPoint(pen.view, m.RST(tri[0]));
+        const ScreenPoint b = ProjectPoint(pen.view, m.RST(tri[1]));
+        const ScreenPoint c = ProjectPoint(pen.view, m.RST(tri[2]));
+        surface.Line(a.sx, a.sy, b.sx, b.sy);
+        surface.Line(b.sx, b.sy, c.sx, c.sy);
+        surface.Line(c.sx, c.sy, a.sx, a.sy);
     }
 }
 
 void DrawPathFile(const Pen& pen, const std::vector<Vec3>& points, const Transform& t) {
-    Vec3 previous;
+    const PreparedTransform m(t);
+    ScreenPoint previous;
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec3 p = ApplyRST(points[i], t);
-        pen.Marker(p);
-        if (i > 0) pen.Line(previous, p);
+        const ScreenPoint p = ProjectPoint(pen.view, m.RST(points[i]));
+        pen.surface.Circle(p.sx, p.sy, PointMarkerRadius);
+        if (i > 0) pen.surface.Line(previous.sx, previous.sy, p.sx, p.sy);
         previous = p;
     }
 }

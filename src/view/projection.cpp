@@ -102,18 +102,19 @@ void DrawPointMarker(const ViewState& view, Surface& surface, const Vec3& p) {
     surface.Circle(s.sx, s.sy, PointMarkerRadius);
 }
 
-Vec3 RotateAboutX(const Vec3& p, float angle) {
-    const float c = Cos(angle), s = Sin(angle);
+Vec3 RotateAboutX(const Vec3& p, float angle) { return RotateAboutX(p, Cos(angle), Sin(angle)); }
+Vec3 RotateAboutY(const Vec3& p, float angle) { return RotateAboutY(p, Cos(angle), Sin(angle)); }
+Vec3 RotateAboutZ(const Vec3& p, float angle) { return RotateAboutZ(p, Cos(angle), Sin(angle)); }
+
+Vec3 RotateAboutX(const Vec3& p, float c, float s) {
     return {p.x, c * p.y - s * p.z, s * p.y + c * p.z};
 }
 
-Vec3 RotateAboutY(const Vec3& p, float angle) {
-    const float c = Cos(angle), s = Sin(angle);
+Vec3 RotateAboutY(const Vec3& p, float c, float s) {
     return {c * p.x + s * p.z, p.y, -s * p.x + c * p.z};
 }
 
-Vec3 RotateAboutZ(const Vec3& p, float angle) {
-    const float c = Cos(angle), s = Sin(angle);
+Vec3 RotateAboutZ(const Vec3& p, float c, float s) {
     return {c * p.x - s * p.y, s * p.x + c * p.y, p.z};
 }
 

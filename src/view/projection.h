@@ -65,6 +65,10 @@ void DrawPointMarker(const ViewState& view, Surface& surface, const Vec3& p);
 Vec3 RotateAboutX(const Vec3& p, float angle);
 Vec3 RotateAboutY(const Vec3& p, float angle);
 Vec3 RotateAboutZ(const Vec3& p, float angle);
+// The same by the angle's cosine and sine (as singles), for many points turned alike.
+Vec3 RotateAboutX(const Vec3& p, float cosine, float sine);
+Vec3 RotateAboutY(const Vec3& p, float cosine, float sine);
+Vec3 RotateAboutZ(const Vec3& p, float cosine, float sine);
 Vec3 OffsetPoint(const Vec3& p, float dx, float dy, float dz);
 
 // 4x4 matrices indexed [row][column], and 4-vectors, for the Bezier surface evaluation.

@@ -1,68 +1,30 @@
 // RedrawAll of a full scene: 100 objects, among them a mesh of 20,000 triangles and a Bezier
-// set of 16 patches drawn with the mesh on. Run build/tests/vexlor_bench.
+// set of 16 patches drawn with the mesh on; and the window's Open of a 100-record scene with
+// four meshes of 250,000 triangles, from OpenCMD to the first full picture on Picture1.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cmath>
+#include <QImage>
+#include <QPainter>
 
+#include "bench/baselines.h"
+#include "bench/bench_data.h"
+#include "bench/choose_file.h"
+#include "commands/file_commands.h"
+#include "files/data_file_cache.h"
+#include "files/geometry_files.h"
 #include "program/app.h"
-#include "core/number_text.h"
-#include "files/data_files.h"
 #include "support/test_app.h"
 #include "ui/image_surface.h"
 #include "ui/picture_widget.h"
 #include "view/view_window.h"
 
-namespace vexlor {
+namespace vexlor::bench {
 namespace {
 
-struct BenchScene {
-    testing::TempDir dir;
-    std::vector<std::string> records;
-
-    BenchScene() {
-        // A swept surface of 100 by 100 quads, two triangles each, as a sweep writes it.
-        std::vector<Triangle> mesh;
-        auto at = [](int i, int j) {
-            const float a = static_cast<float>(i) * 0.0628f,
-                        y = static_cast<float>(j) * 0.01f - 0.5f;
-            const float r = 0.5f + 0.2f * y;
-            return Vec3{r * std::cos(a), y, r * std::sin(a)};
-        };
-        for (int i = 0; i < 100; ++i)
-            for (int j = 0; j < 100; ++j) {
-                mesh.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
-                mesh.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
-            }
-        testing::WriteFile(dir.Path("mesh.tri"), TriangleFileText(mesh, TriangleNumbers::Exp));
-        std::string patches;
-        for (int p = 0; p < 16; ++p)
-            for (int k = 0; k < 16; ++k)
-                patches += BlankSeparated(Vec3{static_cast<float>(p % 4 + (k % 4) / 3.0f) * 0.2f,
-                                               0.1f * static_cast<float>(k % 3),
-                                               static_cast<float>(p / 4 + (k / 4) / 3.0f) * 0.2f}) +
-                           "\r\n";
-        testing::WriteFile(dir.Path("set.bez"), patches);
-
-        records.push_back("SWP " + dir.Path("mesh.tri") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
-        records.push_back("BEZ " + dir.Path("set.bez") + " 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
-        const char* kinds[] = {"SPH .2 0.0 0.0 0.0",   "TOR .3 .1 10 20 30", "CYL .2 .5 0.0 45 0.0",
-                               "CON .2 .4 0.0 0.0 30", "BOX 15 15 15",       "ELI .1 .2 .3 5 5 5",
-                               "PLN y 0.0 0.0 0.0"};
-        for (int i = 0; records.size() < 100; ++i)
-            records.push_back(std::string(kinds[i % 7]) + " " +
-                              NumberText(0.01f * static_cast<float>(i)) + " .1 .2 1 1 1");
-    }
-};
-
-const BenchScene& Scene() {
-    static const BenchScene scene;
-    return scene;
-}
-
 void Load(App& app) {
-    for (const std::string& r : Scene().records) AppendRecord(app, r);
+    for (const std::string& r : RedrawRecords(BenchDataDir())) AppendRecord(app, r);
     app.view.Bezier.MeshStatus = true;
     app.view.Bezier.MeshLines = 13;
     app.view.GridOn = 1;
@@ -80,7 +42,6 @@ void RedrawAllRecording(benchmark::State& state) {
     }
     state.counters["segments"] = static_cast<double>(surface.lines.size());
 }
-BENCHMARK(RedrawAllRecording)->Unit(benchmark::kMillisecond);
 
 void RedrawAllImageSurface(benchmark::State& state) {
     testing::FakePlatform platform;
@@ -93,7 +54,48 @@ void RedrawAllImageSurface(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.Image().constBits());
     }
 }
-BENCHMARK(RedrawAllImageSurface)->Unit(benchmark::kMillisecond);
+
+// The same scene with its data files read afresh at every redraw.
+void RedrawAllImageSurfaceUncached(benchmark::State& state) {
+    testing::FakePlatform platform;
+    ui::ImageSurface surface(QSize(440, 440));
+    App app(platform, surface);
+    Load(app);
+    for (auto _ : state) {
+        SharedDataFiles().Clear();
+        surface.Clear();
+        RedrawAll(app);
+        benchmark::DoNotOptimize(surface.Image().constBits());
+    }
+}
+
+// The bare work: the same segments, already projected, painted with one drawLines per colour
+// run on an image of the same size.
+void RedrawAllBaseline(benchmark::State& state) {
+    testing::FakePlatform platform;
+    testing::RecordingSurface recorded;
+    App app(platform, recorded);
+    Load(app);
+    RedrawAll(app);
+    QImage image(440, 440, QImage::Format_RGB32);
+    std::vector<QLineF> lines;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        for (size_t i = 0; i < recorded.lines.size();) {
+            const int color = recorded.lines[i].color;
+            lines.clear();
+            for (; i < recorded.lines.size() && recorded.lines[i].color == color; ++i) {
+                const auto& l = recorded.lines[i];
+                lines.emplace_back(l.x1 * 0.044, l.y1 * 0.044, l.x2 * 0.044, l.y2 * 0.044);
+            }
+            painter.setPen(QPen(color == 0 ? Qt::black : Qt::blue, 0));
+            painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
 
 void RedrawAllPicture1(benchmark::State& state) {
     testing::FakePlatform platform;
@@ -107,16 +109,58 @@ void RedrawAllPicture1(benchmark::State& state) {
         picture.repaint();
     }
 }
-BENCHMARK(RedrawAllPicture1)->Unit(benchmark::kMillisecond);
+
+// File > Open in the window: the dialog's choice, the load, the redraw into Picture1 and the
+// widget painted, with the data files read afresh as after a start.
+void OpenFourMeshesPicture1(benchmark::State& state) {
+    const BenchScene scene = FourMeshScene(BenchDataDir());
+    ui::PictureWidget picture;
+    picture.resize(800, 800);
+    picture.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        SharedDataFiles().Clear();
+        testing::FakePlatform platform;
+        App app(platform, picture);
+        ChooseFile(platform, app, scene.cad);
+        OpenCMD(app);
+        picture.repaint();
+    }
+}
+
+void OpenFourMeshesBaseline(benchmark::State& state) {
+    std::vector<std::string> files;
+    for (int m = 0; m < 4; ++m)
+        files.push_back(BenchDataDir() + "/four-" + std::to_string(m) + ".tri");
+    for (auto _ : state) benchmark::DoNotOptimize(BaselineImage(files, 800));
+}
+
+// The same scene drawn again: a zoom or a pan, with the data files as the cache keeps them.
+void RedrawFourMeshesPicture1(benchmark::State& state) {
+    const BenchScene scene = FourMeshScene(BenchDataDir());
+    ui::PictureWidget picture;
+    picture.resize(800, 800);
+    picture.show();
+    testing::FakePlatform platform;
+    App app(platform, picture);
+    ChooseFile(platform, app, scene.cad);
+    OpenCMD(app);
+    for (auto _ : state) {
+        picture.Clear();
+        RedrawAll(app);
+        picture.repaint();
+    }
+}
+
+const auto Ms = benchmark::kMillisecond;
+BENCHMARK(RedrawAllRecording)->Unit(Ms);
+BENCHMARK(RedrawAllImageSurface)->Name("RedrawAll/vexlor")->Unit(Ms);
+BENCHMARK(RedrawAllBaseline)->Name("RedrawAll/baseline")->Unit(Ms);
+BENCHMARK(RedrawAllImageSurfaceUncached)->Unit(Ms);
+BENCHMARK(RedrawAllPicture1)->Unit(Ms);
+BENCHMARK(OpenFourMeshesPicture1)->Name("WindowOpen4x250k/vexlor")->Unit(Ms);
+BENCHMARK(OpenFourMeshesBaseline)->Name("WindowOpen4x250k/baseline")->Unit(Ms);
+BENCHMARK(RedrawFourMeshesPicture1)->Unit(Ms);
 
 }  // namespace
-}  // namespace vexlor
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+}  // namespace vexlor::bench

@@ -70,3 +70,40 @@ TEST(WriteFilesTogether, ReplacesAllOrNothing) {
 
 }  // namespace
 }  // namespace vexlor
+
+namespace vexlor {
+namespace {
+
+TEST(ReadWholeFile, ReadsEveryByteOfLargeAndEmptyFiles) {
+    testing::TempDir dir;
+    std::string big(3 * 65536 + 17, 'x');
+    for (size_t i = 0; i < big.size(); i += 97) big[i] = static_cast<char>('a' + i % 26);
+    testing::WriteFile(dir.Path("big"), big);
+    testing::WriteFile(dir.Path("empty"), "");
+    FileStamp stamp;
+    EXPECT_EQ(ReadWholeFile(dir.Path("big"), &stamp), big);
+    EXPECT_EQ(stamp.size, static_cast<long long>(big.size()));
+    EXPECT_EQ(StampOf(dir.Path("big")), stamp);
+    EXPECT_EQ(ReadWholeFile(dir.Path("empty")), "");
+    EXPECT_FALSE(ReadWholeFile(dir.Path("missing")).has_value());
+    EXPECT_FALSE(ReadWholeFile(dir.Dir().string()).has_value());
+    EXPECT_FALSE(StampOf(dir.Dir().string()).has_value());
+}
+
+TEST(ItemReader, NextNumberStopsAtTheEndAndReadsCommasAsEmptyNumbers) {
+    ItemReader r(" 1.5,,2 \r\n x3 \r\n");
+    double v = -1;
+    ASSERT_TRUE(r.NextNumber(v));
+    EXPECT_EQ(v, 1.5);
+    ASSERT_TRUE(r.NextNumber(v));  // the empty item between the two commas
+    EXPECT_EQ(v, 0);
+    ASSERT_TRUE(r.NextNumber(v));
+    EXPECT_EQ(v, 2);
+    ASSERT_TRUE(r.NextNumber(v));  // not a number: 0
+    EXPECT_EQ(v, 0);
+    EXPECT_FALSE(r.NextNumber(v));
+    EXPECT_TRUE(r.AtEnd());
+}
+
+}  // namespace
+}  // namespace vexlor

@@ -392,6 +392,10 @@ TEST(OpenAndMerge, ShowTheWindowOfTheSetAndDrawTheScene) {
     testing::WriteFile(dir.Path("s.wrl"), " -2            -3 \r\n 2             3 \r\n");
     TestApp t;
     t.surface.lines.push_back({Black, 1, 1, 2, 2});
+    // Loading alone draws nothing: the headless programs draw only when they make a picture.
+    ASSERT_TRUE(LoadGeometrySet(t.app, dir.Path("s.cad")));
+    EXPECT_EQ(t.surface.clears, 0);
+    EXPECT_EQ(t.surface.lines.size(), 1u);
     t.ChooseFile(dir.Path("s.cad"));
     OpenCMD(t.app);
     EXPECT_EQ(t.app.form.Get("XminText"), "-2.");

@@ -1,0 +1,82 @@
+// The benchmarks of VEXLOR's work at scale, each beside the bare work it is measured against
+// in the same run: "WORK/vexlor" and "WORK/baseline". After the runs a table gives, for every
+// work, both times and their ratio. `make bench` builds and runs them; the scenes are written
+// on the first run into bench-data in the working directory (or $VEXLOR_BENCH_DATA).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "bench/bench_data.h"
+#include "files/data_file_cache.h"
+
+namespace {
+
+// The console report, and each run's real time per iteration kept for the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            const std::string name = run.run_name.str();
+            if (name.find('/') == std::string::npos) continue;
+            // With repetitions the median stands for the work; otherwise its one run.
+            const double ms =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            if (median)
+                times_[name] = ms;
+            else
+                times_.emplace(name, ms);
+        }
+    }
+
+    void PrintRatios() const {
+        std::printf("\n%-28s %14s %14s %8s\n", "work", "vexlor (ms)", "baseline (ms)", "ratio");
+        for (const auto& [name, ms] : times_) {
+            const size_t slash = name.find('/');
+            if (name.compare(slash + 1, std::string::npos, "vexlor") != 0) continue;
+            const std::string work = name.substr(0, slash);
+            const auto base = times_.find(work + "/baseline");
+            if (base == times_.end()) {
+                std::printf("%-28s %14.1f %14s %8s\n", work.c_str(), ms, "-", "-");
+                continue;
+            }
+            std::printf("%-28s %14.1f %14.1f %8.2f\n", work.c_str(), ms, base->second,
+                        ms / base->second);
+        }
+    }
+
+  private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    bool wrote = false;
+    if (!vexlor::bench::WriteBenchScenes(vexlor::bench::BenchDataDir(), &wrote)) {
+        std::fprintf(stderr, "cannot write the benchmark scenes into %s\n",
+                     vexlor::bench::BenchDataDir().c_str());
+        return 1;
+    }
+    // Files just written are read afresh at every look-up; the timings are of settled files.
+    if (wrote)
+        std::this_thread::sleep_for(
+            std::chrono::nanoseconds(2 * vexlor::DataFileCache::SettleTime));
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
