@@ -10,8 +10,11 @@
 #include "create/csg.h"
 #include "create/primitives.h"
 #include "curves/bspline_commands.h"
+#include "curves/curve_commands.h"
 #include "curves/path_commands.h"
+#include "curves/polygon_commands.h"
 #include "curves/save_path.h"
+#include "curves/sweep_commands.h"
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
 #include "export/export_driver.h"
@@ -124,6 +127,21 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"HelixCMD", HelixCMD},
         {"BSplineCMD", BSplineCMD},
         {"BSplineDataFileCMD", BSplineDataFileCMD},
+        // Curve operations
+        {"MergeOutInCurveCMD", MergeOutInCurveCMD},
+        {"Join2CurveOpenCMD", Join2CurveOpenCMD},
+        {"Join2CurveClosedCMD", Join2CurveClosedCMD},
+        {"FlipDataCMD", FlipDataCMD},
+        // Meshes: triangle files, sweeps, extrusions and polygons
+        {"RawCMD", RawCMD},
+        {"SweepPointsCMD", SweepPointsCMD},
+        {"SweepDataFileCMD", SweepDataFileCMD},
+        {"ExtrudePointsCMD", ExtrudePointsCMD},
+        {"ExtrudeDataFileCMD", ExtrudeDataFileCMD},
+        {"PolyFreeHandCMD", PolyFreeHandCMD},
+        {"PolyBSplineCMD", PolyBSplineCMD},
+        {"PolyPathDataCMD", PolyPathDataCMD},
+        {"PolyPerforatedCMD", PolyPerforatedCMD},
         // Primitives
         {"PlaneXCMD", PlaneXCMD},
         {"PlaneYCMD", PlaneYCMD},
@@ -164,21 +182,6 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"BezierXformCMD", BezierXformCMD},
         {"BezXformOKCMD", BezXformOKCMD},
         {"BezXformCancelCMD", BezXformCancelCMD},
-        // Meshes from files, sweeps and extrusions, polygons and curve operations: their menu
-        // items and buttons are in place and say they are not built.
-        {"RawCMD", NotAvailableYet},
-        {"SweepPointsCMD", NotAvailableYet},
-        {"SweepDataFileCMD", NotAvailableYet},
-        {"ExtrudePointsCMD", NotAvailableYet},
-        {"ExtrudeDataFileCMD", NotAvailableYet},
-        {"PolyFreeHandCMD", NotAvailableYet},
-        {"PolyBSplineCMD", NotAvailableYet},
-        {"PolyPathDataCMD", NotAvailableYet},
-        {"PolyPerforatedCMD", NotAvailableYet},
-        {"MergeOutInCurveCMD", NotAvailableYet},
-        {"Join2CurveOpenCMD", NotAvailableYet},
-        {"Join2CurveClosedCMD", NotAvailableYet},
-        {"FlipDataCMD", NotAvailableYet},
     };
     return commands;
 }

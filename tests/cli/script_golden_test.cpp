@@ -66,5 +66,11 @@ TEST(ScriptedSession, APathThatIsItsOwnOutputIsLeftAsItIsByEveryExport) {
     RunAndCompare({"path_own_output", {"loop.pth", "loop.cad", "loop.tex", "loop.pov"}});
 }
 
+TEST(ScriptedSession, AVaseSweptAnLExtrudedAPerforatedPlateSavedAndExportedInBothFormats) {
+    RunAndCompare({"meshes",
+                   {"vase.tri", "slab.raw", "plate.dat", "hole.dat", "plate.raw", "meshes.cad",
+                    "meshes.tex", "meshes.wrl", "meshes.pov", "meshes.pi"}});
+}
+
 }  // namespace
 }  // namespace vexlor

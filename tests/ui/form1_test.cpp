@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "commands/command_registry.h"
+#include "ui/command_table.h"
+#include "ui/form_layout.h"
 #include "ui/picture_widget.h"
 
 namespace vexlor::ui {
@@ -147,17 +150,18 @@ TEST(Form1Window, TheMenuTreeReadsAsDesigned) {
     }
 }
 
-TEST(Form1Window, ItemsOfLaterCommandsSaySoAndTheDividerRunsNothing) {
+TEST(Form1Window, EveryMenuItemAndButtonRunsItsOwnCommandAndTheDividerNothing) {
     Form1 form;
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
-        shown = box->text();
-        box->accept();
-    });
-    form.findChild<QAction*>("FlipDataCMD")->trigger();
-    EXPECT_EQ(shown, "Not available yet");
+    for (const CommandRow& row : CommandTable()) {
+        if (!row.submenu) {
+            EXPECT_NE(FindCommand(row.name), NotAvailableYet) << row.name;
+        }
+    }
+    for (const ControlPlace& c : Form1Layout()) {
+        if (c.kind == ControlKind::Button || c.kind == ControlKind::PictureButton) {
+            EXPECT_NE(FindCommand(c.name), NotAvailableYet) << c.name;
+        }
+    }
     form.findChild<QAction*>("NothingCMD")->trigger();  // no box: a modal one would block here
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Path > Join 2 Curves, Merge Outer/Inner and Flip Data File: new point files made from
+// existing ones.
+
+#include <string>
+#include <vector>
+
+#include "core/vec3.h"
+
+namespace vexlor {
+
+struct App;
+
+// Every point of the first curve, then every point of the last; a closed join repeats the
+// first curve's first point at the end.
+std::vector<Vec3> JoinCurves(const std::vector<Vec3>& first, const std::vector<Vec3>& last,
+                             bool closed);
+
+void Join2CurveOpenCMD(App& app);
+void Join2CurveClosedCMD(App& app);
+void MergeOutInCurveCMD(App& app);
+void FlipDataCMD(App& app);
+
+// The open-file dialog for a point file that must exist: its path, or empty (cancelled or
+// missing; no message).
+std::string ChooseExistingFile(App& app, const std::string& caption);
+
+}  // namespace vexlor
