@@ -1,11 +1,13 @@
 # `make run` and `make test` do all set-up on a fresh Debian 12 machine.
 BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
+FUZZ_DIR  ?= build-fuzz
+FUZZ_SECONDS ?= 20
 JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 PREFIX    ?= /usr/local
 
-.PHONY: run test bench deps build build-asan test-asan clean format install
+.PHONY: run test bench deps build build-asan test-asan clean format install fuzz fuzz-build
 
 deps:
 	bash scripts/install-deps
@@ -21,6 +23,17 @@ build: deps $(BUILD_DIR)/build.ninja
 
 build-asan: deps $(ASAN_DIR)/build.ninja
 	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+# The fuzz targets build with clang and libFuzzer in a tree of their own (see fuzz/).
+$(FUZZ_DIR)/build.ninja:
+	cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+
+fuzz-build: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+# Runs every target for FUZZ_SECONDS, JOBS at a time, and prints their speed and coverage.
+fuzz: fuzz-build
+	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS) $(JOBS)
 
 run: build
 	./$(BUILD_DIR)/vexlor
@@ -40,7 +53,7 @@ install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 format:
-	find src tests -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

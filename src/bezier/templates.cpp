@@ -89,6 +89,10 @@ void MakeFromTemplate(App& app, BezierTemplate kind, const char* title) {
         Warn(app.platform, BlankFileNameMessage, title);
         return;
     }
+    if (HasDoubleQuote(name)) {
+        Warn(app.platform, DoubleQuoteMessage, title);
+        return;
+    }
     // The file is written before the record is added, so a name that cannot be created leaves
     // no object behind.
     if (!WriteFileAtomically(name, BezierTemplateText(kind))) {
@@ -159,6 +163,8 @@ void BezierFileReadCMD(App& app) {
             Warn(app.platform, OpenErrorMessage, "Open File");
         } else if (path.find(' ') != std::string::npos) {
             Warn(app.platform, BlankFileNameMessage, BezierFileReadCaption);
+        } else if (HasDoubleQuote(path)) {
+            Warn(app.platform, DoubleQuoteMessage, BezierFileReadCaption);
         } else {
             const std::string record = BezierRecord(path);
             AppendRecord(app, record);

@@ -1,12 +1,15 @@
 #include "cli/draw_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
 #include "cli/batch_platform.h"
 #include "cli/picture_output.h"
-#include "program/app.h"
+#include "files/data_files.h"
 #include "files/geometry_files.h"
+#include "program/app.h"
+#include "view/draw_object.h"
 #include "view/projection.h"
 #include "view/view_window.h"
 
@@ -98,6 +101,19 @@ void SetNamedView(ViewState& view, const std::string& name) {
     if (name == "iso") SetViewAngles(view, 0.4f, 0.4f, 0);
 }
 
+// The data files of the records that drawing had to skip, each named once.
+std::vector<std::string> UnreadableDrawnFiles(const App& app) {
+    std::vector<std::string> names;
+    NullSurface nowhere;
+    for (int i = 1; i <= app.objects.ObjectCount; ++i) {
+        const std::string& record = app.objects.Record(i);
+        if (DrawObject(record, app.view, nowhere) != DrawOutcome::MissingFile) continue;
+        const std::string name = Field(SplitRecord(record), 2);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
 int RunDraw(const std::vector<std::string>& args) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << "usage: vexlor-cli " << Usage << "\n\n" << Help;
@@ -129,9 +145,11 @@ int RunDraw(const std::vector<std::string>& args) {
     app.view.Bezier.ControlGridStatus = o.controlGrid;
     app.surface.Clear();
     RedrawAll(app);
+    if (auto unreadable = UnreadableDrawnFiles(app); !unreadable.empty())
+        std::cerr << "vexlor-cli draw: " << UnreadableDataFilesMessage(unreadable, "drawn") << "\n";
 
-    if (!output->Save(o.out)) {
-        std::cerr << "vexlor-cli draw: cannot write " << o.out << "\n";
+    if (const WriteOutcome outcome = output->Save(o.out); !outcome) {
+        std::cerr << "vexlor-cli draw: " << WriteFailureText(outcome) << "\n";
         return 1;
     }
     return 0;

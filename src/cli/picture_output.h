@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/file_write.h"
 #include "core/surface.h"
 
 namespace vexlor::cli {
@@ -12,8 +13,8 @@ class PictureOutput {
   public:
     virtual ~PictureOutput() = default;
     virtual Surface& Canvas() = 0;
-    // Writes the picture drawn since the last Clear; false when the file cannot be written.
-    virtual bool Save(const std::string& path) = 0;
+    // Writes the picture drawn since the last Clear.
+    virtual WriteOutcome Save(const std::string& path) = 0;
 };
 
 std::unique_ptr<PictureOutput> MakeSvgOutput();

@@ -66,10 +66,10 @@ std::string SvgSurface::Document() const {
     return svg;
 }
 
-bool SvgSurface::Save(const std::string& path) {
+WriteOutcome SvgSurface::Save(const std::string& path) {
     // The tail is added for the write and taken away again, so drawing may go on.
     text_ += Tail;
-    const bool written = WriteFileAtomically(path, text_);
+    const WriteOutcome written = WriteFileAtomically(path, text_);
     text_.resize(text_.size() - Tail.size());
     return written;
 }
@@ -79,7 +79,7 @@ namespace {
 class SvgOutput : public PictureOutput {
   public:
     Surface& Canvas() override { return surface_; }
-    bool Save(const std::string& path) override { return surface_.Save(path); }
+    WriteOutcome Save(const std::string& path) override { return surface_.Save(path); }
 
   private:
     SvgSurface surface_;

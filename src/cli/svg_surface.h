@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/file_write.h"
 #include "core/surface.h"
 
 namespace vexlor::cli {
@@ -23,7 +24,7 @@ class SvgSurface : public Surface {
     // The whole document: viewBox "0 0 10000 10000", a white background, then the elements.
     std::string Document() const;
     // Writes the document in one piece; false when the file cannot be written.
-    bool Save(const std::string& path);
+    WriteOutcome Save(const std::string& path);
 
   private:
     // The document's head and every element drawn since the last clear.

@@ -6,6 +6,7 @@
 #include "bezier/bezier_options.h"
 #include "bezier/bezier_xform.h"
 #include "bezier/templates.h"
+#include "commands/file_commands.h"
 #include "create/csg.h"
 #include "create/primitives.h"
 #include "curves/bspline_commands.h"

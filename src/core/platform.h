@@ -10,7 +10,8 @@ namespace vexlor {
 
 class RayTraceProcess;
 
-enum class MessageButtons { Ok, YesNo };
+// YesNoDefaultNo marks a question whose Yes loses data: No must be its default button.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MessageIcon { None, Exclamation };
 enum class MessageResult { Ok, Yes, No };
 

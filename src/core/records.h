@@ -41,4 +41,9 @@ bool IsGroupMarker(const std::string& typeCode);
 // "UNION", "DIFFR", "INTRS" or "COMPS": a marker that opens a group.
 bool IsGroupOpener(const std::string& typeCode);
 
+// The geometry and texture files quote every record and entry and have no escape for a quote,
+// so a text that goes into either is refused when it holds one.
+inline bool HasDoubleQuote(const std::string& text) { return text.find('"') != std::string::npos; }
+inline constexpr const char* DoubleQuoteMessage = "A name must not contain a double quote";
+
 }  // namespace vexlor

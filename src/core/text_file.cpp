@@ -11,13 +11,17 @@
 #include <system_error>
 
 #include "core/number_text.h"
-#include "core/write_hook.h"
 
 namespace vexlor {
 
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return a == b || std::filesystem::equivalent(a, b, ec);
 }
 
 namespace {
@@ -79,44 +83,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path, FileStamp* sta
     content.resize(filled);
     if (stamp) *stamp = StampFrom(st);
     return content;
-}
-
-namespace {
-
-std::string TempNameFor(const std::string& path, size_t index) {
-    return path + ".vexlor-tmp-" + std::to_string(::getpid()) + "-" + std::to_string(index);
-}
-
-bool WriteTemp(const std::string& path, size_t index, const std::string& content) {
-    std::error_code ec;
-    if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
-    std::ofstream out(TempNameFor(path, index), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    return !out.fail();
-}
-
-}  // namespace
-
-bool WriteFileAtomically(const std::string& path, const std::string& content) {
-    AnnounceWrite(path);
-    return WriteFilesTogether({{path, content}});
-}
-
-bool WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
-    AnnounceWrites(files);
-    std::error_code ec;
-    bool written = true;
-    for (size_t i = 0; i < files.size() && written; ++i)
-        written = WriteTemp(files[i].first, i, files[i].second);
-    for (size_t i = 0; i < files.size() && written; ++i) {
-        std::filesystem::rename(TempNameFor(files[i].first, i), files[i].first, ec);
-        if (ec) written = false;
-    }
-    for (size_t i = 0; i < files.size(); ++i)
-        std::filesystem::remove(TempNameFor(files[i].first, i), ec);
-    return written;
 }
 
 std::optional<ItemReader> ItemReader::Open(const std::string& path) {

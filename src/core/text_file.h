@@ -6,11 +6,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+
+#include "core/file_write.h"
 
 namespace vexlor {
 
 bool FileExists(const std::string& path);
+// True when both names reach one file (links and "./" included), or are the same text.
+bool SameFile(const std::string& a, const std::string& b);
 
 // What tells one version of a file from another: which file it is, its size, and the times of
 // its last change of content and of any change at all, in nanoseconds.
@@ -25,10 +28,6 @@ std::optional<FileStamp> StampOf(const std::string& path);
 // The whole content of a regular file, read in one piece; nothing when it cannot be read. The
 // stamp, when asked for, is the one of the content read.
 std::optional<std::string> ReadWholeFile(const std::string& path, FileStamp* stamp = nullptr);
-
-// Writes the whole content to a temporary file beside `path`, then renames it into place, so a
-// failed write never leaves a half-written file behind. False when any step fails.
-bool WriteFileAtomically(const std::string& path, const std::string& content);
 
 // Reads items: blanks are skipped, a quoted text runs to the next double quote, an unquoted text
 // to the next comma or line end, a number to the next blank, comma or line end.
@@ -71,18 +70,10 @@ class LineWriter {
     const std::string& Content() const { return content_; }
     // The whole text, leaving the writer empty.
     std::string TakeContent() { return std::move(content_); }
-    bool Save(const std::string& path) const { return WriteFileAtomically(path, content_); }
+    WriteOutcome Save(const std::string& path) const { return WriteFileAtomically(path, content_); }
 
   private:
     std::string content_;
 };
-
-}  // namespace vexlor
-
-namespace vexlor {
-
-// Writes several files as one step: every content goes to a temporary file first, and only when
-// all of them are written are they renamed into place. False (and nothing replaced) on failure.
-bool WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace vexlor

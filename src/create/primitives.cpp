@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "program/app.h"
 #include "core/number_text.h"
 #include "core/records.h"
 #include "create/creation_prompts.h"
 #include "files/open_file_dialog.h"
+#include "program/app.h"
 #include "view/draw_object.h"
 
 namespace vexlor {
@@ -125,6 +125,10 @@ void HeightFieldCMD(App& app) {
     if (file.empty()) return;
     if (file.find(' ') != std::string::npos) {
         Warn(app.platform, BlankFileNameMessage, "HeightField");
+        return;
+    }
+    if (HasDoubleQuote(file)) {
+        Warn(app.platform, DoubleQuoteMessage, "HeightField");
         return;
     }
     AddObject(app, "HFL " + file + " " + IdentityTransformText);

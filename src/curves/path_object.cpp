@@ -12,6 +12,10 @@ std::string PathRecord(const std::string& file) {
 }
 
 bool CheckPathFileName(App& app, const std::string& file, const std::string& title) {
+    if (HasDoubleQuote(file)) {
+        Warn(app.platform, DoubleQuoteMessage, title);
+        return false;
+    }
     if (file.find(' ') == std::string::npos) return true;
     Warn(app.platform, BlankFileNameMessage, title);
     return false;

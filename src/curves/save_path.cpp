@@ -1,18 +1,22 @@
 #include "curves/save_path.h"
 
-#include "program/app.h"
+#include <set>
+
 #include "core/text_file.h"
 #include "files/data_files.h"
 #include "files/geometry_files.h"
+#include "program/app.h"
 #include "view/projection.h"
 
 namespace vexlor {
 
 namespace {
 
-std::string WriteFailedMessage(const std::string& output, const std::string& source) {
-    return "Could not write " + output + ", the transformed points of the path " + source +
-           ". The other paths are saved.";
+constexpr const char* Title = "Save (curves as *.PTH)";
+
+std::string WriteFailedMessage(const WriteOutcome& outcome, const std::string& source) {
+    return "Could not write " + outcome.path + ", the transformed points of the path " + source +
+           ": " + WriteFailureReason(outcome.error) + ". The other paths are saved.";
 }
 
 }  // namespace
@@ -29,6 +33,7 @@ Vec3 TransformPathPoint(const Vec3& p, const Transform& t) {
 }
 
 void SavePathCMD(App& app) {
+    std::set<std::string> ownOutputs;
     for (int i = 1; i <= app.objects.ObjectCount; ++i) {
         const Fields fields = SplitRecord(app.objects.Record(i));
         if (Field(fields, 1) != "PTH") continue;
@@ -38,11 +43,18 @@ void SavePathCMD(App& app) {
         if (!points) continue;
         const Transform t = ReadTransformRad(fields);
         for (Vec3& p : *points) p = TransformPathPoint(p, t);
-        // The source has been read completely and the output is renamed into place, so a path
-        // whose file maps to its own name is replaced, never truncated while read.
+        // Writing a file over its own source would move its points once more at every export.
         const std::string output = PathOutputName(source);
-        if (!WriteFileAtomically(output, PointFileText(*points, PointLayout::Zone)))
-            Warn(app.platform, WriteFailedMessage(output, source), "Save (curves as *.PTH)");
+        if (SameFile(output, source)) {
+            if (ownOutputs.insert(source).second)
+                Warn(app.platform,
+                     "The path file " + source + " is its own output; it was left unchanged.",
+                     Title);
+            continue;
+        }
+        const std::string text = PointFileText(*points, PointLayout::Zone);
+        if (const WriteOutcome outcome = WriteFileAtomically(output, text); !outcome)
+            Warn(app.platform, WriteFailedMessage(outcome, source), Title);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "export/catalog_dialogs.h"
 
+#include "core/records.h"
 #include "export/catalogs.h"
 #include "program/app.h"
 #include "view/view_window.h"
@@ -28,6 +29,11 @@ void ShowCatalogDialog(App& app, CatalogDialogState& dialog, CatalogKind kind, c
 }
 
 void SetEntryAndClose(App& app, const std::string& entry, const char* name) {
+    if (HasDoubleQuote(entry)) {
+        // The dialog stays open with the name, so that the user can correct it.
+        Warn(app.platform, DoubleQuoteMessage, name == TextureDialogName ? "Textures" : "Colors");
+        return;
+    }
     const int current = app.objects.CurrentObject;
     if (current >= 1 && current <= app.objects.ObjectCount)
         app.objects.TextureEntries[static_cast<size_t>(current)] = entry;

@@ -33,12 +33,15 @@ std::vector<std::string> ReadCatalog(const std::string& path) {
 }
 
 bool IsCatalogColor(const std::string& name, const std::string& colorCatalog) {
-    if (name.empty()) return false;
-    auto reader = ItemReader::Open(colorCatalog);
-    if (!reader) return false;
-    while (!reader->AtEnd())
-        if (reader->ReadText() == name) return true;
-    return false;
+    return CatalogNames(colorCatalog).Contains(name);
+}
+
+CatalogNames::CatalogNames(const std::string& path) {
+    for (std::string& name : ReadCatalog(path)) names_.insert(std::move(name));
+}
+
+bool CatalogNames::Contains(const std::string& name) const {
+    return !name.empty() && names_.count(name) > 0;
 }
 
 }  // namespace vexlor

@@ -3,6 +3,7 @@
 // line, read and never written. The ray tracer chosen at start-up decides which pair is read.
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace vexlor {
@@ -24,8 +25,20 @@ std::string FindCatalog(CatalogKind kind, RayTracer rayTracer, const std::string
 // items: leading and trailing blanks are not part of an unquoted name.
 std::vector<std::string> ReadCatalog(const std::string& path);
 
-// True when the name is an item of the colour catalogue. The file is read anew at every call,
-// so a catalogue changed while the program runs counts at the next export.
+// True when the name is an item of the colour catalogue. The file is read anew at every call.
 bool IsCatalogColor(const std::string& name, const std::string& colorCatalog);
+
+// A catalogue read once: an export looks every texture entry up in it, so a catalogue
+// changed while the program runs counts at the next export.
+class CatalogNames {
+  public:
+    CatalogNames() = default;
+    explicit CatalogNames(const std::string& path);
+    // False for the empty name.
+    bool Contains(const std::string& name) const;
+
+  private:
+    std::unordered_set<std::string> names_;
+};
 
 }  // namespace vexlor

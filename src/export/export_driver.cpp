@@ -9,6 +9,7 @@
 #include "export/polyray_writer.h"
 #include "export/pov37_export.h"
 #include "export/pov_writer.h"
+#include "files/data_files.h"
 #include "program/app.h"
 
 namespace vexlor {
@@ -108,9 +109,8 @@ int WriteRecords(SceneFile& out, const FormatRow& format, const ObjectList& obje
     return open;
 }
 
-std::string WriteFailedMessage(const std::string& name) {
-    return "Could not write " + name +
-           ". Check that the directory exists and can be written. Nothing was exported.";
+std::string WriteFailedMessage(const WriteOutcome& outcome) {
+    return WriteFailureText(outcome) + " Nothing was exported.";
 }
 
 }  // namespace
@@ -120,8 +120,8 @@ SceneOutput WriteScene(SceneFormat format, const ObjectList& objects, const std:
                        const ExportSettings& settings) {
     const FormatRow& row = Format(format);
     SceneFile out;
-    out.colorCatalog =
-        FindCatalog(CatalogKind::Color, settings.RayTracerChoice, settings.BundledCatalogs);
+    out.colors = CatalogNames(
+        FindCatalog(CatalogKind::Color, settings.RayTracerChoice, settings.BundledCatalogs));
     out.Line("//PROGRAM:   " + UpperCase(fileName) + " GENERATED WITH VEXLOR 2.0b");
     out.Line("//Created on " + date + " " + time);
     out.Line("");
@@ -133,7 +133,7 @@ SceneOutput WriteScene(SceneFormat format, const ObjectList& objects, const std:
     else
         WriteViewpointBlock(out, settings.Viewpoint);
     const int closed = WriteRecords(out, row, objects);
-    return {out.lines.TakeContent(), closed};
+    return {out.lines.TakeContent(), closed, std::move(out.unreadable)};
 }
 
 std::string SceneText(SceneFormat format, const ObjectList& objects, const std::string& fileName,
@@ -161,15 +161,16 @@ ExportResult ExportScene(App& app, SceneFormat format) {
     if (name.empty()) return ExportResult::Cancelled;
     const SceneOutput scene = WriteScene(format, app.objects, name, app.platform.ShortDate(),
                                          app.platform.ShortTime(), app.exports);
-    const std::string& text = scene.text;
-    // The whole file is written beside its place and then renamed, so a failure leaves no
-    // half-written scene and an existing file of that name as it was.
-    if (!WriteFileAtomically(name, text)) {
-        Warn(app.platform, WriteFailedMessage(name), row.title);
+    // A failure leaves no half-written scene and an existing file of that name as it was.
+    if (const WriteOutcome outcome = WriteFileAtomically(name, scene.text); !outcome) {
+        Warn(app.platform, WriteFailedMessage(outcome), row.title);
         return ExportResult::WriteFailed;
     }
     if (scene.groupsClosed > 0)
         Warn(app.platform, OpenGroupsClosedMessage(scene.groupsClosed), row.title);
+    // The scene is written as it stands; the user learns which objects came out empty.
+    if (!scene.unreadable.empty())
+        Warn(app.platform, UnreadableDataFilesMessage(scene.unreadable, "exported"), row.title);
     return ExportResult::Written;
 }
 

@@ -29,10 +29,12 @@ struct ExportState {
 };
 
 // The whole scene file: header, includes, scene block, records. Groups still open after the last
-// record are closed at the end of the file; groupsClosed counts them.
+// record are closed at the end of the file; groupsClosed counts them. The data files named by
+// records that could not be read are listed in `unreadable`, each once.
 struct SceneOutput {
     std::string text;
     int groupsClosed = 0;
+    std::vector<std::string> unreadable;
 };
 SceneOutput WriteScene(SceneFormat format, const ObjectList& objects, const std::string& fileName,
                        const std::string& date, const std::string& time,

@@ -13,7 +13,7 @@ namespace vexlor {
 namespace polyray {
 
 void WriteSurfaceLine(SceneFile& out, const std::string& texture) {
-    if (IsCatalogColor(texture, out.colorCatalog))
+    if (out.IsColor(texture))
         out.Line(" texture { surface {color " + texture + "}}");
     else
         out.Line("   " + texture);
@@ -147,7 +147,7 @@ void WriteMesh(const Item& o) {
     o.out.Line("// RAW DATA");
     o.out.Line("object{");
     // A file that cannot be read gives no triangles; one that ends inside a triangle drops it.
-    if (const auto triangles = SharedDataFiles().Triangles(o.Text(2))) {
+    if (const auto triangles = o.out.Triangles(o.Text(2))) {
         LineWriter& lines = o.out.lines;
         std::string& text = lines.Buffer();
         // About the length of a triangle of everyday numbers, so the buffer grows once.
@@ -180,7 +180,7 @@ void WriteMesh(const Item& o) {
 void WriteBezier(const Item& o) {
     // Inside a union, difference or intersection the patches share the group's surface.
     const bool objectForm = o.csgMode == 0;
-    const auto read = SharedDataFiles().Patches(o.Text(2));
+    const auto read = o.out.Patches(o.Text(2));
     const std::vector<Patch> none;
     const std::vector<Patch>& patches = read ? *read : none;
     o.out.Line("object{");

@@ -34,11 +34,8 @@ ExportResult ExportPov37(App& app) {
         app.platform.InputBox(ExportPromptMessage, Pov37Title, Pov37DefaultName);
     if (name.empty()) return ExportResult::Cancelled;
     const Pov37Scene scene = Pov37SceneText(app.objects, Pov37OptionsFor(app, name));
-    if (!WriteFileAtomically(name, scene.text)) {
-        Warn(app.platform,
-             "Could not write " + name +
-                 ". Check that the directory exists and can be written. Nothing was exported.",
-             Pov37Title);
+    if (const WriteOutcome outcome = WriteFileAtomically(name, scene.text); !outcome) {
+        Warn(app.platform, WriteFailureText(outcome) + " Nothing was exported.", Pov37Title);
         return ExportResult::WriteFailed;
     }
     if (!scene.missingImages.empty())

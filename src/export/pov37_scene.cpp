@@ -96,7 +96,7 @@ bool Emit(std::vector<std::string>& out, const Node& node, bool bare, bool outer
         if (Emit(body, member, membersBare, false, context)) ++shapes;
     }
     body.insert(body.end(), node.notes.begin(), node.notes.end());
-    const std::string texture = "  " + Pov37Texture(node.texture, context.colorCatalog);
+    const std::string texture = "  " + Pov37Texture(node.texture, context.Colors());
     if (shapes == 0) {
         out.insert(out.end(), body.begin(), body.end());
         out.push_back("// " + node.code + " group without shapes left out");

@@ -61,7 +61,7 @@ struct Shape {
         Translate();
     }
     void End() const {
-        if (!bare) Line("  " + Pov37Texture(texture, context.colorCatalog));
+        if (!bare) Line("  " + Pov37Texture(texture, context.Colors()));
         Line("}");
     }
 };
@@ -296,8 +296,12 @@ std::string Pov37Vector(const Direction& d) {
 bool IsPatchKind(const std::string& typeCode) { return typeCode == "BEZ"; }
 
 std::string Pov37Texture(const std::string& entry, const std::string& colorCatalog) {
+    return Pov37Texture(entry, CatalogNames(colorCatalog));
+}
+
+std::string Pov37Texture(const std::string& entry, const CatalogNames& colors) {
     if (entry.empty()) return Pov37DefaultTexture;
-    if (IsCatalogColor(entry, colorCatalog) || IsPovRayColorName(entry))
+    if (colors.Contains(entry) || IsPovRayColorName(entry))
         return "texture { pigment { color " + entry + " } }";
     return "texture { " + entry + " }";
 }

@@ -4,15 +4,23 @@
 // commas in every vector.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "export/catalogs.h"
 #include "view/view_frame.h"
 
 namespace vexlor {
 
 struct Pov37Context {
     std::string colorCatalog;
+    // The colour catalogue's names, read at their first use: once per export.
+    std::optional<CatalogNames> colors;
+    const CatalogNames& Colors() {
+        if (!colors) colors = CatalogNames(colorCatalog);
+        return *colors;
+    }
     // Height-field images by the path their record names; when set, the scene names the image
     // by the mapped path instead (the preview's copies). An image that is neither mapped nor
     // found is written as a comment and listed in missingImages.
@@ -33,6 +41,7 @@ std::string Pov37Light(const std::string& record, const std::string& entry);
 // "texture { pigment { color Red } }" for a colour, "texture { Jade }" for a texture name, the
 // default grey for an empty entry.
 std::string Pov37Texture(const std::string& entry, const std::string& colorCatalog);
+std::string Pov37Texture(const std::string& entry, const CatalogNames& colors);
 inline constexpr const char* Pov37DefaultTexture =
     "texture { pigment { color rgb <0.6, 0.6, 0.6> } }";
 

@@ -14,7 +14,7 @@ namespace vexlor {
 namespace pov {
 
 void WriteSurfaceLine(SceneFile& out, const std::string& texture) {
-    if (IsCatalogColor(texture, out.colorCatalog))
+    if (out.IsColor(texture))
         out.Line(" texture {color " + texture + "}");
     else
         out.Line(" texture {" + texture + "}");
@@ -214,7 +214,7 @@ void WriteMesh(const Item& o) {
     o.ObjectLine("object{");
     o.out.Line("  union {");
     // A file that cannot be read gives no triangles; one that ends inside a triangle drops it.
-    if (const auto triangles = SharedDataFiles().Triangles(o.Text(2))) {
+    if (const auto triangles = o.out.Triangles(o.Text(2))) {
         std::string& text = o.out.lines.Buffer();
         // About the length of a line of everyday numbers, so the buffer grows once.
         text.reserve(text.size() + triangles->size() * 125);
@@ -237,7 +237,7 @@ void WriteMesh(const Item& o) {
 
 void WriteBezier(const Item& o) {
     // The control points are written as they are: a patch set carries no transform lines.
-    const auto patches = SharedDataFiles().Patches(o.Text(2));
+    const auto patches = o.out.Patches(o.Text(2));
     if (!patches) return;
     for (const Patch& patch : *patches) {
         o.ObjectLine("// BEZIER PATCH");

@@ -82,6 +82,13 @@ std::optional<std::vector<Patch>> ReadPatchFile(const std::string& path) {
     return ReadVecGroups<16>(path);
 }
 
+std::string UnreadableDataFilesMessage(const std::vector<std::string>& names,
+                                       const std::string& done) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return "These data files could not be read; their objects were " + done + " empty: " + list;
+}
+
 std::string PointFileText(const std::vector<Vec3>& points, PointLayout layout) {
     LineWriter out;
     for (const Vec3& p : points) {

@@ -20,6 +20,10 @@ std::optional<std::vector<Vec3>> ReadPointFile(const std::string& path);
 std::optional<std::vector<Triangle>> ReadTriangleFile(const std::string& path);
 std::optional<std::vector<Patch>> ReadPatchFile(const std::string& path);
 
+// "These data files could not be read; their objects were <done> empty: a.raw, b.bez".
+std::string UnreadableDataFilesMessage(const std::vector<std::string>& names,
+                                       const std::string& done);
+
 // The same group reading over text already in memory.
 std::vector<float> ReadGroups(const std::string& content, size_t groupSize);
 std::vector<Vec3> PointsFromText(std::string content);

@@ -23,6 +23,10 @@ struct FileState {
     std::string PreviousFile;
     std::string TexFileName;
     OpenDialogState Dialog;
+    // A geometry file that Open loaded only partly, and how many records it held: saving over
+    // it asks first. Empty once that file has been written again.
+    std::string TruncatedFile;
+    int TruncatedCount = 0;
 };
 
 }  // namespace vexlor

@@ -4,7 +4,6 @@
 #include "core/text_file.h"
 #include "files/open_file_dialog.h"
 #include "program/app.h"
-#include "view/view_window.h"
 
 namespace vexlor {
 
@@ -15,25 +14,19 @@ std::string TooManyMessage(const std::string& f) {
            " objects. Only the first " + std::to_string(MaxObjects) + " were loaded.";
 }
 
-std::string WriteFailedMessage(const std::string& f) {
-    return "Could not write " + f +
-           ". Check that the directory exists and can be written. Nothing was saved.";
-}
-
-// Writes the three files of the set as one step; false (and a message) when that fails.
-bool WriteSet(App& app, const std::string& f, const std::string& tex, const std::string& w) {
-    bool written = WriteFilesTogether({{f, GeometryFileText(app.objects)},
-                                       {tex, TextureFileText(app.objects)},
-                                       {w, WindowFileText(app.view)}});
-    if (!written) Warn(app.platform, WriteFailedMessage(f), "Save File Error");
-    return written;
-}
-
 }  // namespace
 
 std::string BaseName(const std::string& path) {
-    size_t dot = path.find('.');
+    const size_t slash = path.rfind('/');
+    const size_t name = slash == std::string::npos ? 0 : slash + 1;
+    const size_t first = path.find_first_not_of('.', name);
+    const size_t dot = first == std::string::npos ? first : path.find('.', first);
     return dot == std::string::npos ? path : path.substr(0, dot);
+}
+
+std::string FileNamePart(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string GeometryFileText(const ObjectList& objects) {
@@ -60,14 +53,14 @@ std::optional<LoadedSet> ReadGeometrySet(const std::string& f, const ViewState& 
     if (!geometry) return std::nullopt;
     LoadedSet set;
     ObjectList& list = set.objects;
-    while (!geometry->AtEnd()) {
-        if (list.ObjectCount == MaxObjects) {
-            set.truncated = true;
-            break;
-        }
+    // The records past the list's room are counted, so that Save can say what it would lose.
+    for (; !geometry->AtEnd(); ++set.heldCount) {
+        std::string record = geometry->ReadText();
+        if (list.ObjectCount == MaxObjects) continue;
         ++list.ObjectCount;
-        list.Records[static_cast<size_t>(list.ObjectCount)] = geometry->ReadText();
+        list.Records[static_cast<size_t>(list.ObjectCount)] = std::move(record);
     }
+    set.truncated = set.heldCount > MaxObjects;
     list.CurrentObject = list.ObjectCount;
 
     // Texture lines beyond the records are ignored, so nothing lands above ObjectCount.
@@ -96,6 +89,8 @@ bool LoadGeometrySet(App& app, const std::string& f) {
         return false;
     }
     app.objects = set->objects;
+    app.files.TruncatedFile = set->truncated ? f : "";
+    app.files.TruncatedCount = set->heldCount;
     if (set->truncated) Warn(app.platform, TooManyMessage(f), "Open File");
     if (!set->textureFileFound)
         Warn(app.platform,
@@ -107,7 +102,6 @@ bool LoadGeometrySet(App& app, const std::string& f) {
         app.view.WYmin = set->window.WYmin;
         app.view.WXmax = set->window.WXmax;
         app.view.WYmax = set->window.WYmax;
-        ShowWorldLimits(app);
     }
     app.form.Caption = f;
     // An empty file leaves no current object; the scroll bar then rests at its minimum.
@@ -116,29 +110,26 @@ bool LoadGeometrySet(App& app, const std::string& f) {
     return true;
 }
 
-void OpenCMD(App& app) {
+bool OpenGeometrySet(App& app) {
     const std::string f = OpenFileDialog(app, "Load Geometry File", "*.cad");
-    if (f.empty()) return;
+    if (f.empty()) return false;
     // A set that cannot be opened leaves the scene, and the file it belongs to, as they were.
-    if (!LoadGeometrySet(app, f)) {
-        app.files.CurrentFile = app.files.PreviousFile;
-        return;
-    }
-    app.surface.Clear();
-    RedrawAll(app);
+    if (LoadGeometrySet(app, f)) return true;
+    app.files.CurrentFile = app.files.PreviousFile;
+    return false;
 }
 
-void MergeCMD(App& app) {
+bool MergeGeometrySet(App& app) {
     const std::string remembered = app.files.CurrentFile;
     const std::string f = OpenFileDialog(app, "Merge A Geometry File");
-    if (f.empty()) return;
+    if (f.empty()) return false;
     app.files.CurrentFile = remembered;
     app.files.TexFileName = BaseName(f) + ".tex";
     auto geometry = ItemReader::Open(f);
     auto textures = ItemReader::Open(app.files.TexFileName);
     if (!geometry || !textures) {
         Warn(app.platform, OpenErrorMessage, "Open File");
-        return;
+        return false;
     }
     ObjectList& list = app.objects;
     bool truncated = false;
@@ -158,35 +149,7 @@ void MergeCMD(App& app) {
     if (truncated)
         Warn(app.platform,
              "The object list is full: only the first records of " + f + " were merged.", "Merge");
-    app.surface.Clear();
-    RedrawAll(app);
-}
-
-void SaveCMD(App& app) {
-    if (app.files.CurrentFile.empty()) {
-        OpenFileDialog(app, "Save A Geometry File");
-        if (app.files.CurrentFile.empty()) return;
-    }
-    const std::string f = app.files.CurrentFile;
-    app.files.TexFileName = BaseName(f) + ".tex";
-    if (WriteSet(app, f, app.files.TexFileName, BaseName(f) + ".wrl")) app.form.Caption = f;
-}
-
-void SaveAsCMD(App& app) {
-    const std::string message =
-        "Enter new file name as [Drive:\\dir1\\dir2\\..\\]name (no extension)";
-    const std::string title = "Save As...";
-    const std::string offered =
-        app.files.CurrentFile.empty() ? "" : BaseName(app.files.CurrentFile);
-    std::string answer = app.platform.InputBox(message, title, offered);
-    while (answer.find('.') != std::string::npos)
-        answer = app.platform.InputBox(message, title, answer);
-    if (answer.empty()) return;
-    const std::string f = answer + ".cad";
-    if (!WriteSet(app, f, answer + ".tex", answer + ".wrl")) return;
-    app.files.CurrentFile = f;
-    app.files.TexFileName = answer + ".tex";
-    app.form.Caption = f;
+    return true;
 }
 
 }  // namespace vexlor

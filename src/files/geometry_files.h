@@ -12,12 +12,16 @@ namespace vexlor {
 
 struct App;
 
-// The part of the path before its first period; the whole path when it has none.
+// The path up to the first period of its file name; the whole path when the name has none. A
+// period that starts the name (a hidden file) is part of it, and periods in the directories
+// are not looked at, so "my.project/scene.cad" gives "my.project/scene".
 std::string BaseName(const std::string& path);
+// The part of the path after its last "/".
+std::string FileNamePart(const std::string& path);
 
-// The File menu's commands.
-void OpenCMD(App& app);
-void MergeCMD(App& app);
+// Open and Merge up to the redraw, which the command asks for: true when the scene changed.
+bool OpenGeometrySet(App& app);
+bool MergeGeometrySet(App& app);
 void SaveCMD(App& app);
 void SaveAsCMD(App& app);
 
@@ -28,6 +32,7 @@ struct LoadedSet {
     bool windowFileFound = false;
     ViewState window;        // only the world window is read
     bool truncated = false;  // the file held more records than the list has room for
+    int heldCount = 0;       // the records the file held
 };
 
 // Reads the set of geometry file f as Open does; nothing when f cannot be read.
@@ -35,7 +40,7 @@ std::optional<LoadedSet> ReadGeometrySet(const std::string& f, const ViewState& 
 
 // Loads the set of geometry file f into the scene as Open does, without the dialog and without
 // drawing: the messages of the missing-file cases, the world window, the caption and the
-// read-outs. Open then clears and redraws; the headless programs draw only when they make a
+// read-outs. OpenCMD then clears and redraws; the headless programs draw only when they make a
 // picture. False when the geometry file cannot be read (the scene is then unchanged).
 bool LoadGeometrySet(App& app, const std::string& f);
 

@@ -57,7 +57,8 @@ ControlTable TextControls(
     std::initializer_list<std::pair<const char*, std::string Settings::*>> boxes) {
     ControlTable table;
     for (const auto& [name, member] : boxes)
-        table[name] = [settings, member](App& app, const std::string& value) {
+        // An init-capture, since clang (the fuzz build) cannot capture a structured binding.
+        table[name] = [settings, member = member](App& app, const std::string& value) {
             settings(app).*member = value;
             return true;
         };

@@ -238,6 +238,7 @@ std::string DumpState(const App& app) {
     const ObjectList& list = app.objects;
     out << "ObjectCount " << list.ObjectCount << "\n";
     out << "CurrentObject " << list.CurrentObject << "\n";
+    out << "GroupDepth " << app.create.GroupDepth << "\n";
     for (int i = 1; i <= list.ObjectCount; ++i) out << "R " << i << " " << list.Record(i) << "\n";
     for (int i = 1; i <= list.ObjectCount; ++i)
         out << "T " << i << " " << list.TextureEntry(i) << "\n";

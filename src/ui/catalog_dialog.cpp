@@ -12,7 +12,7 @@ namespace vexlor::ui {
 
 CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogDialogNames& names,
                              Handler ok, Handler cancel, QWidget* parent)
-    : QDialog(parent), app_(app), state_(state), ok_(ok) {
+    : QDialog(parent), app_(app), state_(state), ok_(ok), cancel_(cancel) {
     setObjectName(names.dialog);
     setWindowTitle(names.caption);
     auto* layout = new QVBoxLayout(this);
@@ -40,7 +40,7 @@ CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogD
     connect(combo_, &QComboBox::activated, this, &CatalogDialog::Choose);
     // Enter on a name that is already the current item activates nothing, so it chooses here.
     connect(combo_->lineEdit(), &QLineEdit::returnPressed, this, &CatalogDialog::Choose);
-    connect(cancelButton, &QPushButton::clicked, this, [this, cancel] { cancel(app_); });
+    connect(cancelButton, &QPushButton::clicked, this, &CatalogDialog::reject);
 }
 
 void CatalogDialog::showEvent(QShowEvent* event) {
@@ -53,6 +53,8 @@ void CatalogDialog::showEvent(QShowEvent* event) {
     combo_->setFocus();
     QDialog::showEvent(event);
 }
+
+void CatalogDialog::reject() { cancel_(app_); }
 
 void CatalogDialog::Choose() {
     // One Enter can both activate the item and press Return: the first choice closes.

@@ -28,6 +28,9 @@ class CatalogDialog : public QDialog {
     CatalogDialog(App& app, CatalogDialogState& state, const CatalogDialogNames& names, Handler ok,
                   Handler cancel, QWidget* parent);
 
+    // Escape and the close box run the Cancel command, as the Cancel button does.
+    void reject() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
 
@@ -37,6 +40,7 @@ class CatalogDialog : public QDialog {
     App& app_;
     CatalogDialogState& state_;
     Handler ok_;
+    Handler cancel_;
     QComboBox* combo_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -9,11 +10,13 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTime>
 
+#include "core/file_write.h"
 #include "ui/qt_ray_trace.h"
 
 namespace vexlor::ui {
@@ -57,7 +60,7 @@ MessageResult QtPlatform::MessageBox(const std::string& text, const std::string&
     box.setWindowTitle(WindowTitleOr(title));
     box.setText(QString::fromStdString(text));
     box.setIcon(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
-    if (buttons == MessageButtons::YesNo) {
+    if (buttons != MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         // Every question of the program is destructive: Enter and Escape both keep the scene.
         box.setDefaultButton(QMessageBox::No);
@@ -74,6 +77,7 @@ void QtPlatform::Beep() { QApplication::beep(); }
 void QtPlatform::ShowDialog(const std::string& name, bool modal) {
     QDialog* dialog = Dialog(name);
     if (!dialog) return;
+    if (auto* refilled = dynamic_cast<RefillsWhenShown*>(dialog)) refilled->Refill();
     if (modal) {
         // exec() returns when a button's command hides the dialog again.
         dialog->exec();
@@ -110,6 +114,38 @@ void QtPlatform::MaximiseWindow() {
     mainWindow_->showMaximized();
 }
 
+namespace {
+
+// The picture as large as the page allows, keeping its proportions.
+void DrawOnPage(QPainter& painter, const QPixmap& picture) {
+    const QRect page = painter.viewport();
+    QSize size = picture.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(picture.rect());
+    painter.drawPixmap(0, 0, picture);
+}
+
+// Without a printer the page becomes a PDF file, written as every file of the program is.
+std::string PrintToPdf(const QPixmap& picture) {
+    const std::string pdf = QDir::current().absoluteFilePath("VEXLOR-print.pdf").toStdString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter;
+        if (!painter.begin(&writer)) return "Could not write " + pdf + ".";
+        DrawOnPage(painter, picture);
+    }
+    const WriteOutcome outcome =
+        WriteFileAtomically(pdf, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!outcome) return WriteFailureText(outcome);
+    return "No printer is installed. The page was written to " + pdf;
+}
+
+}  // namespace
+
 std::string QtPlatform::PrintMainWindow() {
     if (!mainWindow_) return {};
     // The client area: the drawing surface with the tool column and read-outs, not the menus.
@@ -118,28 +154,13 @@ std::string QtPlatform::PrintMainWindow() {
         window && window->centralWidget())
         client = window->centralWidget();
     const QPixmap picture = client->grab();
+    if (QPrinterInfo::defaultPrinterName().isEmpty()) return PrintToPdf(picture);
 
-    const bool hasPrinter = !QPrinterInfo::defaultPrinterName().isEmpty();
     QPrinter printer(QPrinter::HighResolution);
-    QString pdf;
-    if (!hasPrinter) {
-        pdf = QDir::current().absoluteFilePath("VEXLOR-print.pdf");
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    }
     QPainter painter;
-    if (!painter.begin(&printer))
-        return hasPrinter ? "The printer could not be started."
-                          : "Could not write " + pdf.toStdString() + ".";
-    const QRect page = painter.viewport();
-    QSize size = picture.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(picture.rect());
-    painter.drawPixmap(0, 0, picture);
-    painter.end();
-    if (hasPrinter) return {};
-    return "No printer is installed. The page was written to " + pdf.toStdString();
+    if (!painter.begin(&printer)) return "The printer could not be started.";
+    DrawOnPage(painter, picture);
+    return {};
 }
 
 void QtPlatform::Quit() {

@@ -14,6 +14,14 @@ namespace vexlor::ui {
 
 class QtRayTrace;
 
+// A dialog that takes its contents from the program state whenever a command shows it, also
+// when it is still open: Qt sends no show event to a dialog that is already visible.
+class RefillsWhenShown {
+  public:
+    virtual ~RefillsWhenShown() = default;
+    virtual void Refill() = 0;
+};
+
 class QtPlatform : public Platform {
   public:
     explicit QtPlatform(QWidget* mainWindow = nullptr);

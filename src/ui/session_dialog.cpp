@@ -10,7 +10,7 @@
 namespace vexlor::ui {
 
 SessionDialog::SessionDialog(App& app, CommandRunner run, QWidget* parent)
-    : QDialog(parent), app_(app) {
+    : QDialog(parent), app_(app), run_(run) {
     setObjectName(SessionDialogName);
     setWindowTitle("Session/Select - Click on list to select an object");
     setModal(false);
@@ -36,14 +36,14 @@ SessionDialog::SessionDialog(App& app, CommandRunner run, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, [run] { run("SessionCancelCMD"); });
 }
 
-void SessionDialog::showEvent(QShowEvent* event) {
-    // The list is a snapshot of the records taken when the command opened it.
+void SessionDialog::Refill() {
     list_->blockSignals(true);
     list_->clear();
     for (const std::string& line : app_.session.Lines) list_->addItem(QString::fromStdString(line));
     list_->setCurrentRow(-1);
     list_->blockSignals(false);
-    QDialog::showEvent(event);
 }
+
+void SessionDialog::reject() { run_("SessionCancelCMD"); }
 
 }  // namespace vexlor::ui

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "ui/command_runner.h"
+#include "ui/qt_platform.h"
 
 class QListWidget;
 
@@ -13,16 +14,18 @@ struct App;
 
 namespace vexlor::ui {
 
-class SessionDialog : public QDialog {
+class SessionDialog : public QDialog, public RefillsWhenShown {
     Q_OBJECT
   public:
     SessionDialog(App& app, CommandRunner run, QWidget* parent = nullptr);
-
-  protected:
-    void showEvent(QShowEvent* event) override;
+    // The snapshot of the records that Session or Select has just taken.
+    void Refill() override;
+    // Escape and the close box run SessionCancelCMD, as the Cancel button does.
+    void reject() override;
 
   private:
     App& app_;
+    CommandRunner run_;
     QListWidget* list_;
 };
 

@@ -13,7 +13,7 @@
 namespace vexlor::ui {
 
 XformDialog::XformDialog(App& app, CommandRunner run, QWidget* parent)
-    : QDialog(parent), app_(app) {
+    : QDialog(parent), app_(app), run_(run) {
     setObjectName(XformDialogName);
     setWindowTitle("XFORM");
     auto* groups = new QHBoxLayout;
@@ -52,6 +52,8 @@ XformDialog::XformDialog(App& app, CommandRunner run, QWidget* parent)
     });
     connect(cancel, &QPushButton::clicked, this, [run] { run("XformCancelCMD"); });
 }
+
+void XformDialog::reject() { run_("XformCancelCMD"); }
 
 void XformDialog::showEvent(QShowEvent* event) {
     for (size_t i = 0; i < boxes_.size(); ++i)

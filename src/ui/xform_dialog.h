@@ -18,12 +18,15 @@ class XformDialog : public QDialog {
     Q_OBJECT
   public:
     XformDialog(App& app, CommandRunner run, QWidget* parent = nullptr);
+    // Escape and the close box run XformCancelCMD, as the Cancel button does.
+    void reject() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
     App& app_;
+    CommandRunner run_;
     std::array<QLineEdit*, 9> boxes_{};
 };
 

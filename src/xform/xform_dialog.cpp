@@ -1,7 +1,7 @@
 #include "xform/xform_dialog.h"
 
-#include "program/app.h"
 #include "core/records.h"
+#include "program/app.h"
 #include "shell/session.h"
 #include "view/draw_object.h"
 #include "view/view_window.h"
@@ -47,6 +47,10 @@ void XformOKCMD(App& app) {
             app.platform.MessageBox(
                 "A transform value must not contain a blank: \"" + texts[i] + "\"", "XFORM",
                 MessageButtons::Ok, MessageIcon::Exclamation);
+            return;
+        }
+        if (HasDoubleQuote(texts[i])) {
+            Warn(app.platform, "A transform value must not contain a double quote", "XFORM");
             return;
         }
     }

@@ -11,6 +11,7 @@
 #include "bench/baselines.h"
 #include "bench/bench_data.h"
 #include "bench/choose_file.h"
+#include "commands/file_commands.h"
 #include "files/data_file_cache.h"
 #include "files/geometry_files.h"
 #include "program/app.h"

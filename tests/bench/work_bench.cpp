@@ -10,6 +10,7 @@
 #include "bench/bench_data.h"
 #include "bench/choose_file.h"
 #include "cli/picture_output.h"
+#include "commands/file_commands.h"
 #include "export/export_driver.h"
 #include "files/data_file_cache.h"
 #include "files/geometry_files.h"

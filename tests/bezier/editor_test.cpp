@@ -9,6 +9,7 @@
 #include "shell/list_commands.h"
 #include "shell/session.h"
 #include "shell/startup.h"
+#include "support/failing_writes.h"
 #include "support/test_app.h"
 #include "view/projection.h"
 #include "view/view_commands.h"
@@ -281,12 +282,12 @@ TEST_F(Editing, AFileThatCannotBeReadWholeIsLeftAlone) {
 }
 
 TEST_F(Editing, ARewriteThatFailsSaysSoAndLeavesTheFileAsItWas) {
-    // A name at the length limit leaves no room for the temporary file beside it.
-    MakePatch(BezierTemplate::Flat, std::string(250, 'p'));
+    MakePatch(BezierTemplate::Flat);
     const std::string before = ReadFile(file);
     ASSERT_FALSE(before.empty());
     BezierEditStatus(app);
     app.bezierEdit.BezSelection = {0};
+    testing::FailingWrites failing;
     PointerPressed(app, PointerButton::Left, false, 7500, 2500);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, RewriteFailedMessage(file));

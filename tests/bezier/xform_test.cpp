@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "files/data_files.h"
 #include "shell/startup.h"
+#include "support/failing_writes.h"
 #include "support/test_app.h"
 #include "view/view_commands.h"
 
@@ -167,8 +168,7 @@ TEST(BezierXformOK, ARewriteThatFailsSaysSoAndLeavesTheFileAsItWas) {
     TestApp t;
     TempDir dir;
     NewScene(t.app);
-    // A name at the length limit leaves no room for the temporary file beside it.
-    const std::string file = dir.Path(std::string(250, 'p'));
+    const std::string file = dir.Path("cone.bez");
     testing::WriteFile(file, BezierTemplateText(BezierTemplate::Cone));
     ASSERT_FALSE(ReadFile(file).empty());
     AppendRecord(t.app, BezierRecord(file));
@@ -176,6 +176,7 @@ TEST(BezierXformOK, ARewriteThatFailsSaysSoAndLeavesTheFileAsItWas) {
         t.app.bezierXform.Boxes[3] = "2";
         BezXformOKCMD(t.app);
     });
+    testing::FailingWrites failing;
     BezierXformCMD(t.app);
     ASSERT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.platform.messages[0].text, RewriteFailedMessage(file));

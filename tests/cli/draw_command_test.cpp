@@ -121,7 +121,7 @@ TEST_F(DrawCommand, BadArgumentsAndUnreadableScenes) {
     const struct {
         std::vector<std::string> args;
         int status;
-        const char* message;
+        std::string message;
     } cases[] = {
         {{"draw", "--view", "xy", scene, out}, 2, "unknown view \"xy\""},
         {{"draw", "--grid", "1", scene, out}, 2, "--grid takes"},
@@ -132,7 +132,10 @@ TEST_F(DrawCommand, BadArgumentsAndUnreadableScenes) {
         {{"draw", scene}, 2, "one geometry file and one output file"},
         {{"draw", scene, dir.Path("out.jpg")}, 2, "must end in .svg or .png"},
         {{"draw", dir.Path("none.cad"), out}, 1, "Error opening file...please check and retry"},
-        {{"draw", scene, dir.Path("no/such/dir/out.svg")}, 1, "cannot write"},
+        {{"draw", scene, dir.Path("no/such/dir/out.svg")},
+         1,
+         "vexlor-cli draw: Could not write " + dir.Path("no/such/dir/out.svg") +
+             ": The directory does not exist.\n"},
     };
     for (const auto& c : cases) {
         const testing::CliRun run = RunCli(c.args);

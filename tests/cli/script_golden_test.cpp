@@ -66,6 +66,10 @@ TEST(ScriptedSession, UndoAndRedoOfDeleteAllNewAndARewrittenPointFile) {
     RunAndCompare({"undo", {"helix.dat", "session.cad", "session.tex", "session.wrl"}});
 }
 
+TEST(ScriptedSession, APathThatIsItsOwnOutputIsLeftAsItIsByEveryExport) {
+    RunAndCompare({"path_own_output", {"loop.pth", "loop.cad", "loop.tex", "loop.pov"}});
+}
+
 TEST(ScriptedSession, AVaseSweptAnLExtrudedAPerforatedPlateSavedAndExportedInBothFormats) {
     RunAndCompare({"meshes",
                    {"vase.tri", "slab.raw", "plate.dat", "hole.dat", "plate.raw", "meshes.cad",

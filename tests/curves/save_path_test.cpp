@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "program/app.h"
 #include "core/number_text.h"
 #include "files/data_files.h"
+#include "program/app.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
 
@@ -28,6 +28,8 @@ TEST(PathOutputName, ThePartBeforeTheFirstPointAndPth) {
         {"a.b.c", "a.pth"},
         {"C:\\A.B\\C.DAT", "C:\\A.pth"},
         {"dir/x.dat", "dir/x.pth"},
+        {"A.B/C.DAT", "A.B/C.pth"},
+        {"/home/j.doe/loop.v2.dat", "/home/j.doe/loop.pth"},
     };
     for (const Case& c : cases) EXPECT_EQ(PathOutputName(c.source), c.output) << c.source;
 }
@@ -84,30 +86,48 @@ TEST_F(SavePath, EveryPathIsWrittenTransformedInZoneLayout) {
     EXPECT_TRUE(t.platform.messages.empty());
 }
 
-TEST_F(SavePath, AFileThatMapsToItsOwnNameIsReplacedNotTruncated) {
-    WriteFile("loop.pth", " 1 2 3\r\n 4 5 6\r\n");
+TEST_F(SavePath, AFileThatIsItsOwnOutputIsLeftAsItIsAndNamedOncePerRun) {
+    // Writing over the source would move the points again at every export: x 11, 21, 31...
+    const std::string points = " 1 2 3\r\n 4 5 6\r\n";
+    WriteFile("loop.pth", points);
+    WriteFile("other.dat", " 0 0 0\r\n");
     Add("PTH loop.pth 0.0 0.0 0.0 10 0 0 1 1 1");
-    SavePathCMD(t.app);
-    EXPECT_EQ(ReadFile("loop.pth"),
-              ZoneLayout(Vec3{11, 2, 3}) + "\r\n" + ZoneLayout(Vec3{14, 5, 6}) + "\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), {}), 1);
+    Add("PTH ./loop.pth 0.0 0.0 0.0 10 0 0 1 1 1");
+    Add("PTH loop.pth 0.0 0.0 0.0 5 0 0 1 1 1");
+    Add("PTH other.dat 0.0 0.0 0.0 1 0 0 1 1 1");
+    const std::string message = "The path file loop.pth is its own output; it was left unchanged.";
+    for (int run = 1; run <= 3; ++run) {
+        t.platform.messages.clear();
+        SavePathCMD(t.app);
+        EXPECT_EQ(ReadFile("loop.pth"), points) << "run " << run;
+        ASSERT_EQ(t.platform.MessageTexts(),
+                  (std::vector<std::string>{message,
+                                            "The path file ./loop.pth is its own "
+                                            "output; it was left unchanged."}))
+            << "run " << run;
+        EXPECT_EQ(t.platform.messages[0].title, "Save (curves as *.PTH)");
+    }
+    EXPECT_EQ(ReadFile("other.pth"), ZoneLayout(Vec3{1, 0, 0}) + "\r\n");
 }
 
 TEST_F(SavePath, AMissingPointFileIsSkippedAndAFailedWriteReportedBeforeTheNextPath) {
     std::filesystem::create_directory("A.B");
     WriteFile("A.B/C.DAT", " 1 1 1\r\n");
     WriteFile("next.dat", " 0 0 0\r\n");
-    // "A.B/C.DAT" maps to "A.pth"; make that name a directory so it cannot be written.
-    std::filesystem::create_directory("A.pth");
+    // "A.B/C.DAT" maps to "A.B/C.pth"; make that name a directory so it cannot be written.
+    std::filesystem::create_directory("A.B/C.pth");
     Add("PTH missing.dat 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     Add("PTH A.B/C.DAT 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     Add("PTH next.dat 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     SavePathCMD(t.app);
     EXPECT_FALSE(std::filesystem::exists("missing.pth"));
     ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_NE(t.platform.messages[0].text.find("A.pth"), std::string::npos);
+    EXPECT_EQ(t.platform.messages[0].text,
+              "Could not write A.B/C.pth, the transformed points of the path A.B/C.DAT: It is a "
+              "directory. The other paths are saved.");
     EXPECT_EQ(t.platform.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(std::filesystem::is_directory("A.pth"));
+    EXPECT_TRUE(std::filesystem::is_directory("A.B/C.pth"));
+    EXPECT_FALSE(std::filesystem::exists("A.pth"));
     EXPECT_EQ(ReadFile("next.pth"), ZoneLayout(Vec3{0, 0, 0}) + "\r\n");
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "commands/file_commands.h"
 #include "export/export_driver.h"
 #include "files/data_file_cache.h"
 #include "files/data_files.h"

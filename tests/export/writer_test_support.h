@@ -18,7 +18,7 @@ class WriterFixture {
     std::string Write(Writer writer, const std::string& record, const std::string& texture,
                       int csgMode, int exportDepth) const {
         SceneFile out;
-        out.colorCatalog = dir.Path("colors.pv");
+        out.colors = CatalogNames(dir.Path("colors.pv"));
         writer(out, record, texture, csgMode, exportDepth);
         return out.lines.Content();
     }

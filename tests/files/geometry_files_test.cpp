@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/file_commands.h"
 #include "support/test_app.h"
 
 namespace vexlor {
@@ -24,10 +25,24 @@ void AddThreeObjects(TestApp& t) {
     t.app.objects.TextureEntries[2] = "Red";
 }
 
-TEST(BaseName, CutsAtTheFirstPeriod) {
-    EXPECT_EQ(BaseName("/home/me/scene.cad"), "/home/me/scene");
-    EXPECT_EQ(BaseName("/home/me.v2/scene.cad"), "/home/me");
-    EXPECT_EQ(BaseName("/home/me/scene"), "/home/me/scene");
+TEST(BaseName, CutsAtTheFirstPeriodOfTheFileName) {
+    const struct {
+        const char* path;
+        const char* base;
+    } cases[] = {
+        {"/home/me/scene.cad", "/home/me/scene"},
+        {"/home/me.v2/scene.cad", "/home/me.v2/scene"},
+        {"/home/j.doe/my.project/scene.v2.cad", "/home/j.doe/my.project/scene"},
+        {"/home/me/scene", "/home/me/scene"},
+        {"my.project/scene", "my.project/scene"},
+        {"scene.cad", "scene"},
+        {"a.b.c", "a"},
+        {"../scene.cad", "../scene"},
+        {".hidden.cad", ".hidden"},
+        {"dir/.hidden.cad", "dir/.hidden"},
+        {"dir/..", "dir/.."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BaseName(c.path), c.base) << c.path;
 }
 
 TEST(SaveAs, WritesTheThreeFilesOfTheSet) {
@@ -228,16 +243,45 @@ TEST(Open, AnEmptyFileLeavesNoCurrentObject) {
     EXPECT_EQ(t.app.form.Get("ObjectText"), "");
 }
 
-TEST(Open, ADirectoryWithAPeriodCutsTheBaseName) {
+TEST(Open, ADottedDirectoryKeepsTheSetInsideIt) {
+    // "my.tex" and "my.wrl" beside the folder belong to another scene and must stay untouched.
     TempDir dir;
-    std::filesystem::create_directories(dir.Path("v1.5"));
-    WriteFile(dir.Path("v1.5/scene.cad"), "\"" + Box + "\"\r\n");
-    WriteFile(dir.Path("v1.tex"), "\"Green\"\r\n");
+    std::filesystem::create_directories(dir.Path("my.project"));
+    const std::string unrelatedTex = "\"Green\"\r\n";
+    const std::string unrelatedWrl = " 7             7 \r\n 8             8 \r\n";
+    WriteFile(dir.Path("my.tex"), unrelatedTex);
+    WriteFile(dir.Path("my.wrl"), unrelatedWrl);
+    WriteFile(dir.Path("my.project/scene.cad"), "\"" + Box + "\"\r\n");
+    WriteFile(dir.Path("my.project/scene.tex"), "\"Red\"\r\n");
     TestApp t;
-    t.ChooseFile(dir.Path("v1.5/scene.cad"));
+    t.ChooseFile(dir.Path("my.project/scene.cad"));
     OpenCMD(t.app);
-    EXPECT_EQ(t.app.files.TexFileName, dir.Path("v1.tex"));
-    EXPECT_EQ(t.app.objects.TextureEntry(1), "Green");
+    EXPECT_TRUE(t.platform.messages.empty());
+    EXPECT_EQ(t.app.files.TexFileName, dir.Path("my.project/scene.tex"));
+    EXPECT_EQ(t.app.objects.TextureEntry(1), "Red");
+    EXPECT_EQ(t.app.view.WXmin, -1) << "the other scene's window was read";
+
+    t.app.objects.TextureEntries[1] = "Blue";
+    SaveCMD(t.app);
+    EXPECT_EQ(ReadFile(dir.Path("my.project/scene.tex")), "\"Blue\"\r\n");
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("my.project/scene.wrl")));
+    EXPECT_EQ(ReadFile(dir.Path("my.tex")), unrelatedTex);
+    EXPECT_EQ(ReadFile(dir.Path("my.wrl")), unrelatedWrl);
+}
+
+TEST(SaveAs, ANameInADottedDirectoryIsTaken) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path("my.project"));
+    TestApp t;
+    AddThreeObjects(t);
+    t.platform.AnswerPrompt(dir.Path("my.project/scene"));
+    SaveAsCMD(t.app);
+    EXPECT_EQ(t.platform.shownPrompts.size(), 1u) << "the period of the folder was refused";
+    EXPECT_EQ(t.app.files.CurrentFile, dir.Path("my.project/scene.cad"));
+    for (const char* name : {"scene.cad", "scene.tex", "scene.wrl"})
+        EXPECT_TRUE(std::filesystem::exists(dir.Path("my.project/") + name)) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), {}), 1)
+        << "a file was written beside the folder";
 }
 
 TEST(Merge, AppendsWithoutCurrentObjectWindowOrFileChange) {

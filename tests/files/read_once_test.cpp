@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/file_commands.h"
 #include "core/number_text.h"
 #include "export/export_driver.h"
 #include "files/data_file_cache.h"

@@ -212,10 +212,11 @@ TEST(DumpState, ListsTheStateOneItemPerLine) {
     Session s;
     AppendRecord(s.app, "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     s.app.objects.TextureEntries[1] = "Red";
+    s.app.create.GroupDepth = 2;
     s.app.bezierEdit.BezSelection = {3, 16};
     const std::string dump = DumpState(s.app);
     EXPECT_TRUE(SameText(
-        "ObjectCount 1\nCurrentObject 1\nR 1 BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\nT 1 "
+        "ObjectCount 1\nCurrentObject 1\nGroupDepth 2\nR 1 BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\nT 1 "
         "Red\nPointCount 0\n"
         "Window -1 -1 1 1\nView .4 .4 0\nCaption VEXLOR 2.0b\nControl AutoRedrawIcon AutoRedraw "
         "OFF\n"

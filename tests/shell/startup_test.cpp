@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/file_commands.h"
 #include "files/geometry_files.h"
 #include "support/test_app.h"
 

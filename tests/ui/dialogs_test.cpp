@@ -115,6 +115,7 @@ TEST(PrintWindow, WithoutAPrinterWritesAPdfAndSaysWhere) {
     const std::string pdf = dir.Path("VEXLOR-print.pdf");
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 500u);
+    EXPECT_TRUE(testing::ReadFile(pdf).starts_with("%PDF-"));
     EXPECT_TRUE(message.contains(QString::fromStdString(pdf)));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "commands/file_commands.h"
 #include "files/geometry_files.h"
 #include "program/app.h"
 #include "support/test_app.h"
