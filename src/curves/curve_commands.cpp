@@ -90,8 +90,10 @@ void FlipDataCMD(App& app) {
     if (!points) return;
     if (points->size() >= 3) std::reverse(points->begin(), points->end());
     // The new text replaces the file only once it is completely written.
-    if (!WriteFileAtomically(file, PointFileText(*points, PointLayout::Zone)))
-        ReportWriteFailure(app, file, "Flip Data File");
+    if (const WriteOutcome written =
+            WriteFileAtomically(file, PointFileText(*points, PointLayout::Zone));
+        !written)
+        ReportWriteFailure(app, written, "Flip Data File");
 }
 
 }  // namespace vexlor
