@@ -34,10 +34,8 @@ std::optional<std::string> CurrentPatchFile(const App& app) {
     return Field(fields, 2);
 }
 
-std::string RewriteFailedMessage(const std::string& path) {
-    return "Could not write " + path +
-           ". Check that the directory exists and can be written. The control points are "
-           "unchanged.";
+std::string RewriteFailedMessage(const WriteOutcome& outcome) {
+    return WriteFailureText(outcome) + " The control points are unchanged.";
 }
 
 void DrawEditView(App& app) {
@@ -133,8 +131,9 @@ void BezierEditAtPointer(App& app, float x, float y) {
     app.form["PointWXText"] = PatternText(w.wx, MoveReadoutPattern);
     app.form["PointWYText"] = PatternText(w.wy, MoveReadoutPattern);
     MoveControlPoints(*points, selection, app.view.CurrentGrid.Plane, w.wx, w.wy);
-    if (!WriteFileAtomically(*file, PointFileText(*points, PointLayout::BlankSeparated)))
-        Warn(app.platform, RewriteFailedMessage(*file), BezierEditorTitle);
+    const WriteOutcome written =
+        WriteFileAtomically(*file, PointFileText(*points, PointLayout::BlankSeparated));
+    if (!written) Warn(app.platform, RewriteFailedMessage(written), BezierEditorTitle);
     // Emptied first: the points are no longer selected, so they get no markers.
     selection.clear();
     DrawEditView(app);

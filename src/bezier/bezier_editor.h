@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_write.h"
 #include "core/vec3.h"
 #include "view/view_state.h"
 
@@ -45,6 +46,6 @@ void MoveControlPoints(std::vector<Vec3>& points, const std::vector<int>& select
                        const std::string& plane, float wx, float wy);
 
 // The message for a patch file that could not be rewritten.
-std::string RewriteFailedMessage(const std::string& path);
+std::string RewriteFailedMessage(const WriteOutcome& outcome);
 
 }  // namespace vexlor

@@ -86,8 +86,9 @@ void BezXformOKCMD(App& app) {
     if (std::optional<std::vector<Vec3>> points = ReadControlPoints(*file)) {
         const PatchTransform t = ReadBezXformBoxes(app.bezierXform);
         for (Vec3& p : *points) p = TransformControlPoint(p, t);
-        if (!WriteFileAtomically(*file, PointFileText(*points, PointLayout::Zone)))
-            Warn(app.platform, RewriteFailedMessage(*file), BezierXformTitle);
+        const WriteOutcome written =
+            WriteFileAtomically(*file, PointFileText(*points, PointLayout::Zone));
+        if (!written) Warn(app.platform, RewriteFailedMessage(written), BezierXformTitle);
     }
     app.platform.HideDialog(BezierXformDialogName);
     if (BezierEditIsOn(app)) {

@@ -57,29 +57,35 @@ void JoinTwoCurves(App& app, bool closed) {
 void Join2CurveOpenCMD(App& app) { JoinTwoCurves(app, false); }
 void Join2CurveClosedCMD(App& app) { JoinTwoCurves(app, true); }
 
+std::optional<ChosenKeyhole> ChooseKeyhole(App& app, const std::string& title) {
+    const std::string outerFile = ChooseExistingFile(app, "Select Outer Curve");
+    if (outerFile.empty()) return std::nullopt;
+    const std::string innerFile = ChooseExistingFile(app, "Select Inner Curve");
+    if (innerFile.empty()) return std::nullopt;
+    std::string name = PromptPathFileName(app, "Output Filename:", title);
+    if (name.empty()) return std::nullopt;
+    const auto outer = ReadPointFile(outerFile);
+    const auto inner = ReadPointFile(innerFile);
+    if (!outer || !inner) return std::nullopt;
+    auto keyhole = MergeOutlines(*outer, *inner);
+    if (!keyhole) {
+        app.platform.Beep();
+        return std::nullopt;
+    }
+    return ChosenKeyhole{std::move(name), std::move(*keyhole)};
+}
+
 void MergeOutInCurveCMD(App& app) {
     if (!CheckRoomForRecord(app)) return;
     KeepCurrentFile keep(app);
-    const std::string outerFile = ChooseExistingFile(app, "Select Outer Curve");
-    if (outerFile.empty()) return;
-    const std::string innerFile = ChooseExistingFile(app, "Select Inner Curve");
-    if (innerFile.empty()) return;
-    const std::string name = PromptPathFileName(app, "Output Filename:", MergeTitle);
-    if (name.empty()) return;
-    const auto outer = ReadPointFile(outerFile);
-    const auto inner = ReadPointFile(innerFile);
-    if (!outer || !inner) return;
-    const auto keyhole = MergeOutlines(*outer, *inner);
-    if (!keyhole) {
-        app.platform.Beep();
-        return;
-    }
-    if (!AddPathObject(app, name, keyhole->outline, PointLayout::BlankSeparatedTrailingBlank,
-                       MergeTitle))
+    const auto chosen = ChooseKeyhole(app, MergeTitle);
+    if (!chosen) return;
+    if (!AddPathObject(app, chosen->name, chosen->keyhole.outline,
+                       PointLayout::BlankSeparatedTrailingBlank, MergeTitle))
         return;
     ShowNewPath(app);
     PointCreationOff(app);
-    if (keyhole->bridgeCrossesOuter) Warn(app.platform, BridgeCrossesMessage, MergeTitle);
+    if (chosen->keyhole.bridgeCrossesOuter) Warn(app.platform, BridgeCrossesMessage, MergeTitle);
 }
 
 void FlipDataCMD(App& app) {
@@ -90,8 +96,10 @@ void FlipDataCMD(App& app) {
     if (!points) return;
     if (points->size() >= 3) std::reverse(points->begin(), points->end());
     // The new text replaces the file only once it is completely written.
-    if (!WriteFileAtomically(file, PointFileText(*points, PointLayout::Zone)))
-        ReportWriteFailure(app, file, "Flip Data File");
+    if (const WriteOutcome written =
+            WriteFileAtomically(file, PointFileText(*points, PointLayout::Zone));
+        !written)
+        ReportWriteFailure(app, written, "Flip Data File");
 }
 
 }  // namespace vexlor

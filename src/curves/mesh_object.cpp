@@ -10,15 +10,18 @@ std::string DataFileRecord(const std::string& typeCode, const std::string& file)
     return typeCode + " " + file + " " + IdentityTransformText;
 }
 
-void ReportWriteFailure(App& app, const std::string& file, const std::string& title) {
-    Warn(app.platform, "Could not write the file " + file + ". Nothing was changed.", title);
+void ReportWriteFailure(App& app, const WriteOutcome& outcome, const std::string& title) {
+    Warn(app.platform,
+         "Could not write the file " + outcome.path + ": " + WriteFailureReason(outcome.error) +
+             ". Nothing was changed.",
+         title);
 }
 
 bool WriteAndAddObject(App& app, const std::string& typeCode, const std::string& file,
                        const std::string& content, const std::string& title) {
     if (!CheckRoomForRecord(app)) return false;
-    if (!WriteFileAtomically(file, content)) {
-        ReportWriteFailure(app, file, title);
+    if (const WriteOutcome written = WriteFileAtomically(file, content); !written) {
+        ReportWriteFailure(app, written, title);
         return false;
     }
     return AppendRecord(app, DataFileRecord(typeCode, file));

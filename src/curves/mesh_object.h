@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/file_write.h"
+
 namespace vexlor {
 
 struct App;
@@ -18,7 +20,7 @@ bool WriteAndAddObject(App& app, const std::string& typeCode, const std::string&
                        const std::string& content, const std::string& title);
 
 // Tells the user that `file` could not be written and nothing changed.
-void ReportWriteFailure(App& app, const std::string& file, const std::string& title);
+void ReportWriteFailure(App& app, const WriteOutcome& outcome, const std::string& title);
 
 // Switches point creation off: the PointONOFF caption becomes "PointOff".
 void PointCreationOff(App& app);

@@ -29,15 +29,17 @@ std::string PromptPathFileName(App& app, const std::string& message, const std::
     return CheckPathFileName(app, name, title) ? name : std::string();
 }
 
-std::string PointFileWriteFailedMessage(const std::string& file) {
-    return "Could not write the point file " + file + ". No path was added.";
+std::string PointFileWriteFailedMessage(const WriteOutcome& outcome) {
+    return "Could not write the point file " + outcome.path + ": " +
+           WriteFailureReason(outcome.error) + ". No path was added.";
 }
 
 bool AddPathObject(App& app, const std::string& file, const std::vector<Vec3>& points,
                    PointLayout layout, const std::string& title) {
     if (!CheckRoomForRecord(app)) return false;
-    if (!WriteFileAtomically(file, PointFileText(points, layout))) {
-        Warn(app.platform, PointFileWriteFailedMessage(file), title);
+    if (const WriteOutcome written = WriteFileAtomically(file, PointFileText(points, layout));
+        !written) {
+        Warn(app.platform, PointFileWriteFailedMessage(written), title);
         return false;
     }
     return AppendRecord(app, PathRecord(file));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_write.h"
 #include "core/vec3.h"
 #include "files/data_files.h"
 
@@ -30,6 +31,6 @@ bool CheckPathFileName(App& app, const std::string& file, const std::string& tit
 bool AddPathObject(App& app, const std::string& file, const std::vector<Vec3>& points,
                    PointLayout layout, const std::string& title);
 
-std::string PointFileWriteFailedMessage(const std::string& file);
+std::string PointFileWriteFailedMessage(const WriteOutcome& outcome);
 
 }  // namespace vexlor

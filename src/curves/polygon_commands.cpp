@@ -88,23 +88,11 @@ void PolyPathDataCMD(App& app) {
 void PolyPerforatedCMD(App& app) {
     if (!CheckRoomForRecord(app)) return;
     KeepCurrentFile keep(app);
-    const std::string outerFile = ChooseExistingFile(app, "Select Outer Curve");
-    if (outerFile.empty()) return;
-    const std::string innerFile = ChooseExistingFile(app, "Select Inner Curve");
-    if (innerFile.empty()) return;
-    const std::string name = PromptPathFileName(app, "Output Filename:", PolyTitle);
-    if (name.empty()) return;
-    const auto outer = ReadPointFile(outerFile);
-    const auto inner = ReadPointFile(innerFile);
-    if (!outer || !inner) return;
-    const auto keyhole = MergeOutlines(*outer, *inner);
-    if (!keyhole) {
-        app.platform.Beep();
-        return;
-    }
+    const auto chosen = ChooseKeyhole(app, PolyTitle);
+    if (!chosen) return;
     const std::vector<Vec3> outline =
-        ThroughPointFile(keyhole->outline, PointLayout::BlankSeparatedTrailingBlank);
-    if (AddPolygon(app, name, outline) && keyhole->bridgeCrossesOuter)
+        ThroughPointFile(chosen->keyhole.outline, PointLayout::BlankSeparatedTrailingBlank);
+    if (AddPolygon(app, chosen->name, outline) && chosen->keyhole.bridgeCrossesOuter)
         Warn(app.platform, BridgeCrossesMessage, MergeTitle);
 }
 

@@ -290,7 +290,9 @@ TEST_F(Editing, ARewriteThatFailsSaysSoAndLeavesTheFileAsItWas) {
     testing::FailingWrites failing;
     PointerPressed(app, PointerButton::Left, false, 7500, 2500);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, RewriteFailedMessage(file));
+    EXPECT_EQ(
+        platform.messages[0].text,
+        "Could not write " + file + ": Input/output error. The control points are unchanged.");
     EXPECT_EQ(platform.messages[0].title, "Bezier Patch Editor");
     EXPECT_EQ(ReadFile(file), before);
     EXPECT_TRUE(Selection().empty());

@@ -179,7 +179,9 @@ TEST(BezierXformOK, ARewriteThatFailsSaysSoAndLeavesTheFileAsItWas) {
     testing::FailingWrites failing;
     BezierXformCMD(t.app);
     ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_EQ(t.platform.messages[0].text, RewriteFailedMessage(file));
+    EXPECT_EQ(
+        t.platform.messages[0].text,
+        "Could not write " + file + ": Input/output error. The control points are unchanged.");
     EXPECT_EQ(t.platform.messages[0].title, "BEZIER XFORM");
     EXPECT_EQ(ReadFile(file), BezierTemplateText(BezierTemplate::Cone));
 }

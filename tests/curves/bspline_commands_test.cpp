@@ -134,8 +134,10 @@ TEST_F(SplineSession, AnUnwritableCurveIsReportedAndLeavesNoRecord) {
     std::filesystem::create_directory("taken");
     t.platform.AnswerPrompts({"taken", "12"});
     BSplineCMD(t.app);
-    EXPECT_EQ(t.platform.MessageTexts(),
-              std::vector<std::string>{PointFileWriteFailedMessage("taken")});
+    EXPECT_EQ(
+        t.platform.MessageTexts(),
+        std::vector<std::string>{"Could not write the point file taken: It is a directory. No path "
+                                 "was added."});
     EXPECT_EQ(t.app.objects.ObjectCount, 0);
     EXPECT_EQ(t.app.form.Get("PointONOFF"), "PointOn");
 }

@@ -316,7 +316,8 @@ TEST(PathGenerators, AnUnwritablePointFileIsReportedAndLeavesNoRecord) {
     s.t.platform.AnswerPrompt("taken");
     FreehandCMD(s.t.app);
     ASSERT_EQ(s.t.platform.messages.size(), 1u);
-    EXPECT_EQ(s.t.platform.messages[0].text, PointFileWriteFailedMessage("taken"));
+    EXPECT_EQ(s.t.platform.messages[0].text,
+              "Could not write the point file taken: It is a directory. No path was added.");
     EXPECT_EQ(s.t.platform.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(s.t.app.objects.ObjectCount, 0);
     // Nothing was used up: the points can go into a path of another name.

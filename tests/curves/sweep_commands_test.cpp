@@ -308,7 +308,8 @@ TEST_F(MeshFromCreatedPoints, AFileThatCannotBeWrittenIsReportedAndNothingChange
     SweepPointsCMD(t.app);
     ASSERT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.platform.messages[0].text,
-              "Could not write the file no-such-folder/v.swp. Nothing was changed.");
+              "Could not write the file no-such-folder/v.swp: The directory does not exist. "
+              "Nothing was changed.");
     EXPECT_EQ(t.platform.messages[0].title, "Sweep");
     EXPECT_EQ(t.app.objects.ObjectCount, 0);
     EXPECT_EQ(t.app.points.PointCount, 2);

@@ -52,10 +52,13 @@ TEST_P(UnwritableOutput, IsReportedAndChangesNothing) {
 
 const char* Missing = "no-such-folder/out";
 std::string MeshFailure() {
-    return "Could not write the file no-such-folder/out. Nothing was changed.";
+    return "Could not write the file no-such-folder/out: The directory does not exist. Nothing was "
+           "changed.";
 }
 std::string PathFailure() {
-    return "Could not write the point file no-such-folder/out. No path was added.";
+    return "Could not write the point file no-such-folder/out: The directory does not exist. No "
+           "path "
+           "was added.";
 }
 
 INSTANTIATE_TEST_SUITE_P(

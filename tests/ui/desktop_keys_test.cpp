@@ -85,9 +85,13 @@ TEST_F(DesktopKeys, EachShortcutRunsItsCommand) {
         ASSERT_TRUE(action) << c.item;
         // The menu shows the keys beside the unchanged caption.
         EXPECT_EQ(action->shortcut(), QKeySequence(c.keys)) << c.item;
-        // Each closed window hands the keyboard back to the main window first.
+        // Each closed window hands the keyboard back to the main window first; on a busy
+        // machine that takes a few turns of the event loop after the window has gone.
         form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !QApplication::activeModalWidget() && QApplication::activeWindow() == &form &&
+                   QApplication::focusWindow() == form.windowHandle();
+        })) << c.item;
         ModalCloser closer;
         QTest::keyClick(&form, c.keys.key(), c.keys.keyboardModifiers());
         EXPECT_EQ(closer.seen, c.modals) << c.item;
