@@ -17,13 +17,13 @@
 #include "files/open_file_dialog.h"
 #include "shell/startup.h"
 #include "ui/bezier_dialog.h"
-#include "ui/bezier_xform_dialog.h"
 #include "ui/camera_dialog.h"
 #include "ui/color_dialog.h"
 #include "ui/command_table.h"
 #include "ui/copy_move_dialog.h"
 #include "ui/form_layout.h"
 #include "ui/menu_keys.h"
+#include "ui/nine_box_dialog.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_mouse.h"
 #include "ui/picture_widget.h"
@@ -36,9 +36,9 @@
 #include "ui/twips.h"
 #include "ui/undo_menu.h"
 #include "ui/viewpoint_dialog.h"
-#include "ui/xform_dialog.h"
 #include "view/view_window.h"
 #include "xform/copy_move.h"
+#include "xform/xform_dialog.h"
 
 namespace vexlor::ui {
 
@@ -177,7 +177,10 @@ void Form1::BuildDialogs() {
     const CommandRunner run = [this](const std::string& name) { RunCommand(name); };
     platform_.RegisterDialog(OpenDialogName, new OpenDialog(app_, this));
     platform_.RegisterDialog(SessionDialogName, new SessionDialog(app_, run, this));
-    platform_.RegisterDialog(XformDialogName, new XformDialog(app_, run, this));
+    const NineBoxLayout xform{XformDialogName, "XFORM",      {"Rotate", "Trans", "Scale"},
+                              XformBoxNames,   "XformOKCMD", "XformCancelCMD"};
+    platform_.RegisterDialog(XformDialogName,
+                             new NineBoxDialog(xform, app_.xform.Boxes, run, this));
     platform_.RegisterDialog(RayTracerDialogName, new RayTracerDialog(app_, run, this));
     platform_.RegisterDialog(CameraDialogName, new CameraDialog(app_, this));
     platform_.RegisterDialog(ViewpointDialogName, new ViewpointDialog(app_, this));
@@ -187,7 +190,11 @@ void Form1::BuildDialogs() {
     platform_.RegisterDialog(RenderPreviewDialogName,
                              new RenderPreviewDialog(app_, run, platform_.RayTrace(), this));
     platform_.RegisterDialog(BezierDialogName, new BezierDialog(app_, run, this));
-    platform_.RegisterDialog(BezierXformDialogName, new BezierXformDialog(app_, run, this));
+    const NineBoxLayout bezierXform{
+        BezierXformDialogName, BezierXformTitle, {"Rotate", "Scale", "Trans"},
+        BezXformBoxNames,      "BezXformOKCMD",  "BezXformCancelCMD"};
+    platform_.RegisterDialog(BezierXformDialogName,
+                             new NineBoxDialog(bezierXform, app_.bezierXform.Boxes, run, this));
 }
 
 void Form1::LayOut() {
