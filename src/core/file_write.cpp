@@ -42,37 +42,37 @@ std::string WriteFailureText(const WriteOutcome& outcome) {
     return "Could not write " + outcome.path + ": " + WriteFailureReason(outcome.error) + ".";
 }
 
-WriteOutcome WriteFileAtomically(const std::string& path, const std::string& content) {
-    AnnounceWrite(path);
-    return WriteFilesTogether({{path, content}});
-}
-
 namespace {
 
 WriteOutcome Failed(const WriteTarget& t, int error) {
     return WriteOutcome{.ok = false, .path = t.named, .error = error};
 }
 
-}  // namespace
+// A file of a set and its content, borrowed from the caller: a scene of a hundred megabytes is
+// never copied on its way to the disk.
+struct FileToWrite {
+    const std::string& path;
+    std::string_view content;
+};
 
-WriteOutcome WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
-    AnnounceWrites(files);
+WriteOutcome WriteSet(const std::vector<FileToWrite>& files) {
+    for (const FileToWrite& file : files) AnnounceWrite(file.path);
     const auto& hooks = file_write_testing::TestHooks();
     std::vector<std::unique_ptr<WriteTarget>> targets;
     // Everything that can fail for want of room or rights happens before any file is touched.
-    for (const auto& [path, content] : files) {
+    for (const FileToWrite& file : files) {
         auto& t = *targets.emplace_back(std::make_unique<WriteTarget>());
-        t.named = path;
+        t.named = file.path;
         if (int error = file_write_detail::Examine(t)) return Failed(t, error);
         if (!t.regular) continue;
-        if (int error = file_write_detail::Prepare(t, content, hooks.namedTemporariesOnly))
+        if (int error = file_write_detail::Prepare(t, file.content, hooks.namedTemporariesOnly))
             return Failed(t, error);
     }
     // Devices and FIFOs cannot be put back, so they are written before any file is replaced.
     for (size_t i = 0; i < files.size(); ++i) {
         const WriteTarget& t = *targets[i];
         if (t.regular) continue;
-        if (int error = file_write_detail::WriteStraight(t, files[i].second))
+        if (int error = file_write_detail::WriteStraight(t, files[i].content))
             return Failed(t, error);
     }
     const bool keepOld = files.size() > 1;
@@ -89,6 +89,19 @@ WriteOutcome WriteFilesTogether(const std::vector<std::pair<std::string, std::st
     }
     for (auto& t : targets) file_write_detail::Forget(*t);
     return {};
+}
+
+}  // namespace
+
+WriteOutcome WriteFileAtomically(const std::string& path, const std::string& content) {
+    return WriteSet({{path, content}});
+}
+
+WriteOutcome WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<FileToWrite> set;
+    set.reserve(files.size());
+    for (const auto& [path, content] : files) set.push_back({path, content});
+    return WriteSet(set);
 }
 
 }  // namespace vexlor

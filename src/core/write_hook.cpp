@@ -16,8 +16,4 @@ void AnnounceWrite(const std::string& path) {
     if (watcher) watcher->AboutToWrite(path);
 }
 
-void AnnounceWrites(const std::vector<std::pair<std::string, std::string>>& files) {
-    for (const auto& file : files) AnnounceWrite(file.first);
-}
-
 }  // namespace vexlor

@@ -3,8 +3,6 @@
 // command runs, so that it can keep the bytes the file held before.
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace vexlor {
 
@@ -19,6 +17,5 @@ class WriteWatcher {
 WriteWatcher* SetWriteWatcher(WriteWatcher* watcher);
 
 void AnnounceWrite(const std::string& path);
-void AnnounceWrites(const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace vexlor

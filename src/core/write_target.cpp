@@ -40,7 +40,7 @@ std::string HiddenName(const std::string& path, const std::string& suffix) {
     return dir + "." + leaf + suffix;
 }
 
-int WriteAll(int fd, const std::string& content) {
+int WriteAll(int fd, std::string_view content) {
     size_t done = 0;
     while (done < content.size()) {
         const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
@@ -133,7 +133,7 @@ int Examine(WriteTarget& t) {
     return 0;
 }
 
-int Prepare(WriteTarget& t, const std::string& content, bool namedOnly) {
+int Prepare(WriteTarget& t, std::string_view content, bool namedOnly) {
     if (!namedOnly)
         t.fd = ::open(DirectoryOf(t.resolved).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (t.fd < 0) {
@@ -160,7 +160,7 @@ int Prepare(WriteTarget& t, const std::string& content, bool namedOnly) {
     return 0;
 }
 
-int WriteStraight(const WriteTarget& t, const std::string& content) {
+int WriteStraight(const WriteTarget& t, std::string_view content) {
     SigpipeHeld held;
     const int fd = ::open(t.resolved.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return errno;

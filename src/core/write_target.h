@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <string_view>
 
 namespace vexlor::file_write_detail {
 
@@ -34,10 +35,10 @@ int Examine(WriteTarget& t);
 // Writes the content beside a regular (or new) target: an unnamed file where the file system
 // has them, else the fixed hidden name ".NAME.vexlor-tmp" that the next write replaces. The old
 // file's permissions and owner go to the new one.
-int Prepare(WriteTarget& t, const std::string& content, bool namedOnly);
+int Prepare(WriteTarget& t, std::string_view content, bool namedOnly);
 
 // Writes into a target that is not a regular file, such as a device or a FIFO.
-int WriteStraight(const WriteTarget& t, const std::string& content);
+int WriteStraight(const WriteTarget& t, std::string_view content);
 
 // Puts the prepared content in place. With keepOld the old file stays reachable under a second
 // hidden name until Forget or Restore.
