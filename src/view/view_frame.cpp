@@ -13,7 +13,10 @@ ViewFrame ViewFrameFor(const ViewState& view) {
     ViewFrame f;
     f.right = {cb * cc, -cb * sc, sb};
     f.up = {ca * sc - sa * sb * cc, ca * cc + sa * sb * sc, sa * cb};
-    f.forward = {sa * sc + ca * sb * cc, sa * cc - ca * sb * sc, -ca * cb};
+    // The negated z makes the model left-handed, as POV-Ray's world is: the viewer stands on
+    // the side where the model's z is smallest, as POV-Ray's own default camera does, and the
+    // iso view looks down on the scene from above.
+    f.forward = {-(sa * sc + ca * sb * cc), -(sa * cc - ca * sb * sc), ca * cb};
     const double cx = (double{view.WXmin} + view.WXmax) / 2;
     const double cy = (double{view.WYmin} + view.WYmax) / 2;
     f.centre = {cx * f.right.x + cy * f.up.x, cx * f.right.y + cy * f.up.y,

@@ -18,7 +18,7 @@ struct ViewFrame {
     Direction right;  // unit model direction of the picture's right
     Direction up;     // unit model direction of the picture's top
     Direction
-        forward;  // unit model direction away from the viewer; right x up points at the viewer
+        forward;  // unit model direction away from the viewer; up x right points at the viewer
     Direction
         centre;  // the model point drawn at the window's centre, in the plane through the origin
     double width = 2;  // the window's extents in world units; negative when the window is inverted

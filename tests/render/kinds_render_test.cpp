@@ -121,7 +121,7 @@ const std::vector<KindCase>& Cases() {
          Check::Wireframe,
          {}},
         {"LightOnTheLeft",
-         {{"LTS 0 0 0 -6 0 3 .25 .25 .25", ""}, {"SPH .5 0 0 0 0 0 0 1 1 1", ""}},
+         {{"LTS 0 0 0 -6 0 -3 .25 .25 .25", ""}, {"SPH .5 0 0 0 0 0 0 1 1 1", ""}},
          "yx",
          Check::Inside,
          {{-.3f, 0, "brighter"}}},

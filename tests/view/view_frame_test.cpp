@@ -52,19 +52,19 @@ TEST(ViewFrame, PlacesEveryPointWhereTheProjectionDrawsIt) {
         EXPECT_NEAR(Dot(f.right, f.right), 1, 1e-12) << c.view;
         EXPECT_NEAR(Dot(f.up, f.up), 1, 1e-12) << c.view;
         EXPECT_NEAR(Dot(f.right, f.up), 0, 1e-12) << c.view;
-        const Direction toViewer = Cross(f.right, f.up);
+        const Direction toViewer = Cross(f.up, f.right);
         EXPECT_NEAR(Dot(toViewer, f.forward), -1, 1e-12) << c.view;
         EXPECT_NEAR(Dot(f.centre, f.forward), 0, 1e-6) << c.view;
     }
 }
 
-TEST(ViewFrame, TheYXViewLooksDownTheZAxisFromItsPositiveSide) {
+TEST(ViewFrame, TheYXViewLooksUpTheZAxisFromItsNegativeSideAsPovRaysOwnCameraDoes) {
     ViewState view;
     SetViewAngles(view, 0, 0, 0);
     const ViewFrame f = ViewFrameFor(view);
     EXPECT_EQ(f.right.x, 1);
     EXPECT_EQ(f.up.y, 1);
-    EXPECT_EQ(f.forward.z, -1);
+    EXPECT_EQ(f.forward.z, 1);
     EXPECT_EQ(f.width, 2);
     EXPECT_EQ(f.height, 2);
 }
