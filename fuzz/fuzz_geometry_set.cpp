@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     fuzz::NullPlatform platform;
-    fuzz::NullSurface surface;
+    NullSurface surface;
     App app(platform, surface);
     fuzz::Require(LoadGeometrySet(app, "s.cad"), "the geometry file could not be loaded");
     const ObjectList& list = app.objects;

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ClearSandbox();
     std::ostringstream log;
     ScriptPlatform platform(log);
-    fuzz::NullSurface surface;
+    NullSurface surface;
     App app(platform, surface);
     platform.Attach(app);
     NewScene(app);

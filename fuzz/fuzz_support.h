@@ -29,16 +29,6 @@ class NullPlatform : public Platform {
     std::string ShortTime() override { return "10:30:00"; }
 };
 
-class NullSurface : public Surface {
-  public:
-    void SetScale(float, float, float, float) override {}
-    void Clear() override {}
-    void SetColor(int) override {}
-    void Line(float, float, float, float) override {}
-    void Circle(float, float, float) override {}
-    void SetAutoRedraw(bool) override {}
-};
-
 // Makes a fresh directory under the system's temporary directory the working directory, and
 // removes it when the process ends. Inputs that name files then reach only that directory,
 // as long as they hold no "/" (see NamesOnlyTheSandbox).

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const float angles[][2] = {{0.4f, 0.4f}, {0, 0}, {0, 1.5707964f}, {1.5707964f, 0}};
     SetViewAngles(view, angles[(flags >> 3) % 4][0], angles[(flags >> 3) % 4][1], 0);
     view.Bezier.MeshStatus = (flags & 0x20) != 0;
-    fuzz::NullSurface surface;
+    NullSurface surface;
     for (int i = 1; i <= objects.ObjectCount; ++i) DrawObject(objects.Record(i), view, surface);
     return 0;
 }

@@ -42,15 +42,4 @@ class BatchPlatform : public Platform {
     std::vector<std::string> messages_;
 };
 
-// A surface that draws nothing, for commands that only write files.
-class NullSurface : public Surface {
-  public:
-    void SetScale(float, float, float, float) override {}
-    void Clear() override {}
-    void SetColor(int) override {}
-    void Line(float, float, float, float) override {}
-    void Circle(float, float, float) override {}
-    void SetAutoRedraw(bool) override {}
-};
-
 }  // namespace vexlor::cli

@@ -29,4 +29,15 @@ class Surface {
     virtual void SetAutoRedraw(bool on) = 0;
 };
 
+// A surface that draws nothing, for commands whose picture nobody looks at.
+class NullSurface : public Surface {
+  public:
+    void SetScale(float, float, float, float) override {}
+    void Clear() override {}
+    void SetColor(int) override {}
+    void Line(float, float, float, float) override {}
+    void Circle(float, float, float) override {}
+    void SetAutoRedraw(bool) override {}
+};
+
 }  // namespace vexlor
