@@ -5,7 +5,7 @@
 #include "core/records.h"
 #include "files/geometry_files.h"
 #include "fuzz_support.h"
-#include "program/app.h"
+#include "state/app.h"
 
 using namespace vexlor;
 

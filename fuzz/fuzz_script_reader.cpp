@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "fuzz_support.h"
-#include "program/app.h"
 #include "script/script_platform.h"
 #include "script/script_runner.h"
 #include "shell/startup.h"
+#include "state/app.h"
 
 using namespace vexlor;
 

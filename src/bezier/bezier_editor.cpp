@@ -6,13 +6,19 @@
 #include "core/records.h"
 #include "core/text_file.h"
 #include "files/data_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/draw_object.h"
 #include "view/pointer_input.h"
 #include "view/projection.h"
 #include "view/view_window.h"
 
 namespace vexlor {
+
+void EndBezierEdit(App& app) {
+    if (app.form.Get("BezierEditStatus") == "Bezier Edit ON")
+        app.form["BezierEditStatus"] = "Bezier Edit OFF";
+    app.bezierEdit.BezSelection.clear();
+}
 
 namespace {
 

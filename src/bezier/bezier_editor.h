@@ -10,7 +10,7 @@
 
 #include "core/file_write.h"
 #include "core/vec3.h"
-#include "view/view_state.h"
+#include "state/view_state.h"
 
 namespace vexlor {
 
@@ -29,6 +29,8 @@ bool BezierEditIsOn(const App& app);
 // The data file named by the current object when it is a patch object.
 std::optional<std::string> CurrentPatchFile(const App& app);
 
+// Switches the Bezier editor off (caption back to "Bezier Edit OFF") and drops its selection.
+void EndBezierEdit(App& app);
 // Toggles the edit mode; switching it on needs a current patch object.
 void BezierEditStatus(App& app);
 // A press in edit mode, in surface units.

@@ -1,7 +1,7 @@
 #include "bezier/bezier_options.h"
 
 #include "core/number_text.h"
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

@@ -7,8 +7,7 @@
 #include "core/number_text.h"
 #include "core/text_file.h"
 #include "files/data_files.h"
-#include "program/app.h"
-#include "shell/session.h"
+#include "state/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "bezier/bezier_state.h"
 #include "core/vec3.h"
+#include "state/bezier_state.h"
 
 namespace vexlor {
 

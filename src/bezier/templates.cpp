@@ -11,7 +11,7 @@
 #include "create/primitives.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/draw_object.h"
 
 namespace vexlor {

@@ -8,7 +8,7 @@
 #include "cli/picture_output.h"
 #include "files/data_files.h"
 #include "files/geometry_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/draw_object.h"
 #include "view/projection.h"
 #include "view/view_window.h"

@@ -8,8 +8,8 @@
 #include "curves/save_path.h"
 #include "export/export_driver.h"
 #include "files/geometry_files.h"
-#include "program/app.h"
 #include "shell/program_files.h"
+#include "state/app.h"
 
 namespace vexlor::cli {
 

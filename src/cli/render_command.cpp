@@ -11,8 +11,8 @@
 #include "export/pov37_export.h"
 #include "export/render_preview.h"
 #include "files/geometry_files.h"
-#include "program/app.h"
 #include "shell/program_files.h"
+#include "state/app.h"
 #include "view/projection.h"
 #include "view/view_window.h"
 

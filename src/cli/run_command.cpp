@@ -6,12 +6,12 @@
 
 #include "core/text_file.h"
 #include "export/catalogs.h"
-#include "program/app.h"
 #include "script/script_platform.h"
 #include "script/script_runner.h"
 #include "script/script_surface.h"
 #include "shell/program_files.h"
 #include "shell/startup.h"
+#include "state/app.h"
 
 namespace vexlor::cli {
 

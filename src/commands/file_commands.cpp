@@ -1,7 +1,7 @@
 #include "commands/file_commands.h"
 
 #include "files/geometry_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {

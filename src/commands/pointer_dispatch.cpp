@@ -1,8 +1,8 @@
 #include "commands/pointer_dispatch.h"
 
 #include "bezier/bezier_editor.h"
-#include "program/app.h"
 #include "shell/pick.h"
+#include "state/app.h"
 #include "view/pointer_input.h"
 #include "xform/copy_move.h"
 

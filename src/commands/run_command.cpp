@@ -1,7 +1,7 @@
 #include "commands/run_command.h"
 
 #include "commands/command_registry.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "undo/undo_commands.h"
 #include "undo/undo_recorder.h"
 

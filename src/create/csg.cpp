@@ -1,6 +1,6 @@
 #include "create/csg.h"
 
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

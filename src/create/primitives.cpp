@@ -9,7 +9,7 @@
 #include "core/records.h"
 #include "create/creation_prompts.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/draw_object.h"
 
 namespace vexlor {

@@ -8,7 +8,7 @@
 #include "curves/path_object.h"
 #include "files/data_files.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/draw_object.h"
 
 namespace vexlor {

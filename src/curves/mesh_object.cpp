@@ -2,7 +2,7 @@
 
 #include "core/records.h"
 #include "core/text_file.h"
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

@@ -6,7 +6,7 @@
 #include "curves/path_generators.h"
 #include "curves/path_object.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {

@@ -3,7 +3,7 @@
 #include "core/records.h"
 #include "core/text_file.h"
 #include "create/primitives.h"
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

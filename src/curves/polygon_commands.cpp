@@ -8,7 +8,7 @@
 #include "curves/mesh_object.h"
 #include "curves/path_object.h"
 #include "curves/triangulate.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {

@@ -5,7 +5,7 @@
 #include "core/text_file.h"
 #include "files/data_files.h"
 #include "files/geometry_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/projection.h"
 
 namespace vexlor {

@@ -6,7 +6,7 @@
 
 #include "core/vec3.h"
 #include "files/data_files.h"
-#include "view/view_state.h"
+#include "state/view_state.h"
 
 namespace vexlor {
 

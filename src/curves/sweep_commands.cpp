@@ -12,7 +12,7 @@
 #include "files/data_files.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {

@@ -1,6 +1,6 @@
 #include "export/camera_block.h"
 
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

@@ -2,7 +2,7 @@
 
 #include "core/records.h"
 #include "export/catalogs.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {

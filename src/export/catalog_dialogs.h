@@ -6,22 +6,11 @@
 #include <vector>
 
 #include "export/catalogs.h"
+#include "state/export_settings.h"
 
 namespace vexlor {
 
 struct App;
-
-inline constexpr const char* TextureDialogName = "TextureDialog";
-inline constexpr const char* ColorDialogName = "ColorDialog";
-
-struct CatalogDialogState {
-    bool Filled = false;
-    // The program's own catalogue the user was told about, so it is said once.
-    std::string ToldFile;
-    std::vector<std::string> Items;
-    // The combo box's text: the name chosen or typed. It stays between showings.
-    std::string Text;
-};
 
 // Said the first time a dialog lists the program's own names instead of a missing file.
 std::string BundledCatalogMessage(CatalogKind kind, const std::string& missing,

@@ -6,9 +6,9 @@
 #include <unordered_set>
 #include <vector>
 
-namespace vexlor {
+#include "state/export_settings.h"
 
-enum class RayTracer { PovRay, Polyray };
+namespace vexlor {
 
 // "textures.pv" / "textures.def".
 std::string TextureCatalog(RayTracer rayTracer);

@@ -10,7 +10,7 @@
 #include "export/pov37_export.h"
 #include "export/pov_writer.h"
 #include "files/data_files.h"
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

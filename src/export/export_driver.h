@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/object_list.h"
-#include "export/export_settings.h"
+#include "state/export_settings.h"
 
 namespace vexlor {
 

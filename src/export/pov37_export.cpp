@@ -2,7 +2,7 @@
 
 #include "core/text_file.h"
 #include "curves/save_path.h"
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

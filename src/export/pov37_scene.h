@@ -8,7 +8,7 @@
 
 #include "core/object_list.h"
 #include "export/camera_block.h"
-#include "view/view_state.h"
+#include "state/view_state.h"
 
 namespace vexlor {
 

@@ -9,7 +9,7 @@
 #include "core/text_file.h"
 #include "export/export_driver.h"
 #include "export/pov37_export.h"
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

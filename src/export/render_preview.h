@@ -9,7 +9,7 @@
 
 #include "core/object_list.h"
 #include "core/ray_trace.h"
-#include "view/view_state.h"
+#include "state/render_state.h"
 
 namespace vexlor {
 
@@ -46,33 +46,10 @@ std::string RayTracerErrorText(const std::string& messages);
 // Its warnings, one after the other; empty when there were none.
 std::string RayTracerWarnings(const std::string& messages);
 
-struct RenderPreviewState {
-    bool rendering = false;
-    int percent = 0;
-    // The last finished picture, and the view and records it was rendered from (the overlay
-    // draws those).
-    std::string imagePath;
-    ViewState imageView;
-    std::vector<std::string> imageRecords;
-    int imageCount = 0;  // grows with each new picture
-    std::string note;    // a line for the window: what happened last
-    // The picture's size; the window sets it from its picture area.
-    int width = 400;
-    int height = 400;
-    bool overlay = false;
-    // What the running render was started from.
-    ViewState renderView;
-    std::vector<std::string> renderRecords;
-    std::string renderImage;
-    std::vector<std::string> renderMissing;
-    std::shared_ptr<TempFolder> folder;
-};
-
 // Misc > "Render Preview" (F5), and the preview window's Cancel button.
 void RenderPreviewCMD(App& app);
 void RenderCancelCMD(App& app);
 
-inline constexpr const char* RenderPreviewDialogName = "RenderPreviewDialog";
 inline constexpr const char* RenderTitle = "Render Preview";
 inline constexpr const char* RayTracerErrorTitle = "POV-Ray";
 inline constexpr const char* NoPovRayMessage =

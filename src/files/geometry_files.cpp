@@ -3,7 +3,7 @@
 #include "core/number_text.h"
 #include "core/text_file.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

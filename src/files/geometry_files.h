@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/object_list.h"
-#include "view/view_state.h"
+#include "state/view_state.h"
 
 namespace vexlor {
 

@@ -4,7 +4,7 @@
 #include "core/text_file.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

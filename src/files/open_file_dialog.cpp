@@ -3,7 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

@@ -6,7 +6,7 @@
 #include "bezier/bezier_xform.h"
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "xform/xform_dialog.h"
 
 namespace vexlor {

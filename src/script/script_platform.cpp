@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "commands/command_registry.h"
-#include "program/app.h"
 #include "files/open_file_dialog.h"
 #include "script/dialog_controls.h"
+#include "state/app.h"
 
 namespace vexlor {
 

@@ -10,10 +10,11 @@
 #include "commands/pointer_dispatch.h"
 #include "commands/run_command.h"
 #include "core/number_text.h"
-#include "program/app.h"
 #include "script/script_platform.h"
 #include "shell/session.h"
+#include "state/app.h"
 #include "undo/undo_commands.h"
+#include "undo/undo_history.h"
 #include "view/pointer_input.h"
 
 namespace vexlor {
@@ -266,8 +267,8 @@ std::string DumpState(const App& app) {
         for (int i : app.bezierEdit.BezSelection) out << " " << i;
         out << "\n";
     }
-    out << "UndoDepth " << app.undo.UndoDepth() << "\n";
-    out << "RedoDepth " << app.undo.RedoDepth() << "\n";
+    out << "UndoDepth " << History(app).UndoDepth() << "\n";
+    out << "RedoDepth " << History(app).RedoDepth() << "\n";
     out << "Modified " << (SceneModified(app) ? 1 : 0) << "\n";
     return out.str();
 }

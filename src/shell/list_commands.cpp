@@ -1,19 +1,13 @@
 #include "shell/list_commands.h"
 
+#include "bezier/bezier_editor.h"
 #include "core/number_text.h"
 #include "core/records.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/draw_object.h"
 #include "view/view_window.h"
-#include "xform/xform_dialog.h"
 
 namespace vexlor {
-
-void EndBezierEdit(App& app) {
-    if (app.form.Get("BezierEditStatus") == "Bezier Edit ON")
-        app.form["BezierEditStatus"] = "Bezier Edit OFF";
-    app.bezierEdit.BezSelection.clear();
-}
 
 void DelCMD(App& app) {
     ObjectList& list = app.objects;
@@ -53,22 +47,6 @@ void DeleteALLCMD(App& app) {
     ShowCurrentObject(app);
     app.form.Caption = ProgramCaption;
     if (app.form.Get("BezierEditStatus") == "Bezier Edit ON") EndBezierEdit(app);
-}
-
-void CopyCMD(App& app) {
-    ObjectList& list = app.objects;
-    if (list.CurrentObject == 0) return;
-    if (!CheckRoomForRecord(app)) return;
-    ++list.ObjectCount;
-    const auto added = static_cast<size_t>(list.ObjectCount);
-    const auto source = static_cast<size_t>(list.CurrentObject);
-    list.Records[added] = list.Records[source];
-    list.TextureEntries[added] = list.TextureEntries[source];
-    list.CurrentObject = list.ObjectCount;
-    ShowCurrentObject(app);
-    XformCMD(app);
-    // Restores lines the dialog erased where the copy stood over the copied object.
-    DrawObject(app, list.Record(list.CurrentObject - 1));
 }
 
 void DelPointsCMD(App& app) { app.points.PointCount = 0; }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "program/app.h"
 #include "core/number_text.h"
 #include "core/pattern_text.h"
 #include "core/records.h"
+#include "state/app.h"
 #include "view/draw_object.h"
 #include "view/pointer_input.h"
 #include "view/projection.h"

@@ -1,6 +1,6 @@
 #include "shell/print.h"
 
-#include "program/app.h"
+#include "state/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {

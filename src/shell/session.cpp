@@ -1,11 +1,9 @@
 #include "shell/session.h"
 
-#include "program/app.h"
+#include "state/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {
-
-bool AutoRedrawIsOn(const App& app) { return app.form.Get("AutoRedrawIcon") == "AutoRedraw ON"; }
 
 void ShowSessionList(App& app) {
     for (int i = 1; i <= MaxObjects; ++i)

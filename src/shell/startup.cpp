@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
-#include "program/app.h"
 #include "shell/list_commands.h"
+#include "state/app.h"
 #include "view/view_window.h"
 
 namespace vexlor {

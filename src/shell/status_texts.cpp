@@ -5,7 +5,8 @@
 #include "core/number_text.h"
 #include "core/records.h"
 #include "core/vec3.h"
-#include "program/app.h"
+#include "state/app.h"
+#include "undo/undo_history.h"
 
 namespace vexlor {
 
@@ -69,7 +70,7 @@ std::string PointerStatus(const App& app) {
 }
 
 std::string ModifiedStatus(const App& app) {
-    return app.undo.Modified() ? ModifiedCaption : "";
+    return History(app).Modified() ? ModifiedCaption : "";
 }
 
 std::vector<StatusField> StatusFields(const App& app) {

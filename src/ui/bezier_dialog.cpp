@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 #include "bezier/bezier_options.h"
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor::ui {
 

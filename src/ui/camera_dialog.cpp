@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "program/app.h"
+#include "export/camera_block.h"
+#include "state/app.h"
 #include "ui/text_box.h"
 
 namespace vexlor::ui {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor::ui {
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "program/app.h"
+#include "state/app.h"
 #include "ui/twips.h"
 #include "xform/copy_move.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "program/app.h"
+#include "state/app.h"
 #include "ui/qt_platform.h"
 
 class QMenu;

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
-#include "program/app.h"
 #include "files/open_file_dialog.h"
+#include "state/app.h"
 #include "ui/twips.h"
 
 namespace vexlor::ui {

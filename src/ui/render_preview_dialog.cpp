@@ -9,7 +9,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "program/app.h"
+#include "export/render_preview.h"
+#include "state/app.h"
 #include "ui/qt_ray_trace.h"
 #include "ui/render_overlay.h"
 

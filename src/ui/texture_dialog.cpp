@@ -1,6 +1,7 @@
 #include "ui/texture_dialog.h"
 
-#include "program/app.h"
+#include "export/catalog_dialogs.h"
+#include "state/app.h"
 
 namespace vexlor::ui {
 

@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "program/app.h"
+#include "state/app.h"
 #include "ui/access_letters.h"
 #include "undo/undo_commands.h"
+#include "undo/undo_history.h"
 
 namespace vexlor::ui {
 

@@ -1,6 +1,6 @@
 #include "undo/scene_snapshot.h"
 
-#include "program/app.h"
+#include "state/app.h"
 #include "view/projection.h"
 
 namespace vexlor {

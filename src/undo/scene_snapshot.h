@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/object_list.h"
-#include "view/point_list.h"
-#include "view/view_state.h"
+#include "state/point_list.h"
+#include "state/view_state.h"
 
 namespace vexlor {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

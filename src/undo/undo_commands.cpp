@@ -4,8 +4,8 @@
 
 #include "bezier/bezier_editor.h"
 #include "core/text_file.h"
-#include "program/app.h"
-#include "shell/list_commands.h"
+#include "state/app.h"
+#include "undo/undo_history.h"
 #include "view/view_window.h"
 
 namespace vexlor {
@@ -44,31 +44,31 @@ void Apply(App& app, const UndoStep& step, bool undo) {
 void UndoCMD(App& app) {
     // Only between commands: inside one, the step being recorded would start from the wrong
     // scene.
-    const UndoStep* step = app.undo.recording > 0 ? nullptr : app.undo.NextUndo();
+    const UndoStep* step = History(app).recording > 0 ? nullptr : History(app).NextUndo();
     if (!step) return;
     Apply(app, *step, true);
-    app.undo.StepBack();
+    History(app).StepBack();
 }
 
 void RedoCMD(App& app) {
-    const UndoStep* step = app.undo.recording > 0 ? nullptr : app.undo.NextRedo();
+    const UndoStep* step = History(app).recording > 0 ? nullptr : History(app).NextRedo();
     if (!step) return;
     Apply(app, *step, false);
-    app.undo.StepForward();
+    History(app).StepForward();
 }
 
 std::string UndoCaption(const App& app) {
-    const UndoStep* step = app.undo.NextUndo();
+    const UndoStep* step = History(app).NextUndo();
     return step ? "Undo " + step->name : "Undo";
 }
 
 std::string RedoCaption(const App& app) {
-    const UndoStep* step = app.undo.NextRedo();
+    const UndoStep* step = History(app).NextRedo();
     return step ? "Redo " + step->name : "Redo";
 }
 
-bool CanUndo(const App& app) { return app.undo.NextUndo() != nullptr; }
-bool CanRedo(const App& app) { return app.undo.NextRedo() != nullptr; }
-bool SceneModified(const App& app) { return app.undo.Modified(); }
+bool CanUndo(const App& app) { return History(app).NextUndo() != nullptr; }
+bool CanRedo(const App& app) { return History(app).NextRedo() != nullptr; }
+bool SceneModified(const App& app) { return History(app).Modified(); }
 
 }  // namespace vexlor

@@ -1,6 +1,18 @@
 #include "undo/undo_history.h"
 
+#include "state/app.h"
+
 namespace vexlor {
+
+UndoHistory& History(App& app) {
+    if (!app.undoHistory) app.undoHistory = std::make_shared<UndoHistory>();
+    return *app.undoHistory;
+}
+
+const UndoHistory& History(const App& app) {
+    static const UndoHistory empty;
+    return app.undoHistory ? *app.undoHistory : empty;
+}
 
 namespace {
 // Besides its bytes a piece costs its string, its shared count and its slots in a step and in

@@ -82,4 +82,10 @@ class UndoHistory {
     ContentStore store_;
 };
 
+struct App;
+// The program's undo history, made on its first use. A program state that never had one reads
+// as an empty history.
+UndoHistory& History(App& app);
+const UndoHistory& History(const App& app);
+
 }  // namespace vexlor

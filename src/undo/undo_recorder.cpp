@@ -6,8 +6,9 @@
 #include "core/text_file.h"
 #include "core/write_hook.h"
 #include "files/geometry_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "undo/step_names.h"
+#include "undo/undo_history.h"
 
 namespace vexlor {
 
@@ -88,7 +89,7 @@ bool SceneIsOnDisk(const App& app) {
 }  // namespace
 
 void RecordCommand(App& app, const std::string& control, const std::function<void()>& command) {
-    UndoHistory& history = app.undo;
+    UndoHistory& history = History(app);
     if (history.recording > 0) return command();
     SceneSnapshot before = TakeSnapshot(app);
     FileWatcher watcher(history.Store());

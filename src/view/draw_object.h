@@ -7,8 +7,8 @@
 #include "core/records.h"
 #include "core/surface.h"
 #include "files/data_files.h"
+#include "state/view_state.h"
 #include "view/projection.h"
-#include "view/view_state.h"
 
 namespace vexlor {
 

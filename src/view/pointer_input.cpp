@@ -4,7 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/pattern_text.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/view_modes.h"
 #include "view/view_window.h"
 

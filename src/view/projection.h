@@ -8,7 +8,7 @@
 
 #include "core/surface.h"
 #include "core/vec3.h"
-#include "view/view_state.h"
+#include "state/view_state.h"
 
 namespace vexlor {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "view/projection.h"
 #include "view/view_window.h"
 

@@ -4,7 +4,7 @@
 // the model exactly where the wireframe draws it. Double precision: a ray tracer wants the three
 // directions perpendicular to far more digits than single precision holds.
 
-#include "view/view_state.h"
+#include "state/view_state.h"
 
 namespace vexlor {
 

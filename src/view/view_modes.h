@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/vec3.h"
-#include "view/view_state.h"
+#include "state/view_state.h"
 
 namespace vexlor {
 

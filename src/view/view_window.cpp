@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "program/app.h"
 #include "core/number_text.h"
 #include "core/pattern_text.h"
+#include "state/app.h"
 #include "view/draw_object.h"
 #include "view/projection.h"
 #include "view/view_modes.h"
@@ -94,10 +94,17 @@ std::string CurrentPlane(ViewState& view) {
     std::string& plane = view.CurrentGrid.Plane;
     switch (ViewModeOf(view)) {
         case ViewMode::Iso:
-        case ViewMode::YX: plane = "z"; break;
-        case ViewMode::YZ: plane = "x"; break;
-        case ViewMode::ZX: plane = "y"; break;
-        case ViewMode::Other: break;
+        case ViewMode::YX:
+            plane = "z";
+            break;
+        case ViewMode::YZ:
+            plane = "x";
+            break;
+        case ViewMode::ZX:
+            plane = "y";
+            break;
+        case ViewMode::Other:
+            break;
     }
     return plane;
 }

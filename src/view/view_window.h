@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/surface.h"
-#include "view/view_state.h"
+#include "state/view_state.h"
 
 namespace vexlor {
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "program/app.h"
 #include "core/number_text.h"
 #include "core/pattern_text.h"
 #include "core/records.h"
 #include "shell/list_commands.h"
+#include "state/app.h"
 #include "view/draw_object.h"
 #include "view/pointer_input.h"
 #include "view/projection.h"

@@ -1,4 +1,4 @@
-#include "program/app.h"
+#include "state/app.h"
 #include "xform/copy_move.h"
 
 namespace vexlor {

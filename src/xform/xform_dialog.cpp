@@ -1,8 +1,7 @@
 #include "xform/xform_dialog.h"
 
 #include "core/records.h"
-#include "program/app.h"
-#include "shell/session.h"
+#include "state/app.h"
 #include "view/draw_object.h"
 #include "view/view_window.h"
 
@@ -77,6 +76,22 @@ void XformOKCMD(App& app) {
 void XformCancelCMD(App& app) {
     app.platform.HideDialog(XformDialogName);
     if (!AutoRedrawIsOn(app)) RedrawAll(app);
+}
+
+void CopyCMD(App& app) {
+    ObjectList& list = app.objects;
+    if (list.CurrentObject == 0) return;
+    if (!CheckRoomForRecord(app)) return;
+    ++list.ObjectCount;
+    const auto added = static_cast<size_t>(list.ObjectCount);
+    const auto source = static_cast<size_t>(list.CurrentObject);
+    list.Records[added] = list.Records[source];
+    list.TextureEntries[added] = list.TextureEntries[source];
+    list.CurrentObject = list.ObjectCount;
+    ShowCurrentObject(app);
+    XformCMD(app);
+    // Restores lines the dialog erased where the copy stood over the copied object.
+    DrawObject(app, list.Record(list.CurrentObject - 1));
 }
 
 }  // namespace vexlor

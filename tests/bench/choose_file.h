@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/open_file_dialog.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/fake_platform.h"
 
 namespace vexlor::bench {

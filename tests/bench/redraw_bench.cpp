@@ -14,7 +14,7 @@
 #include "commands/file_commands.h"
 #include "files/data_file_cache.h"
 #include "files/geometry_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "ui/image_surface.h"
 #include "ui/picture_widget.h"

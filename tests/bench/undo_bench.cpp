@@ -11,8 +11,9 @@
 #include "core/number_text.h"
 #include "core/text_file.h"
 #include "files/data_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/test_app.h"
+#include "undo/undo_history.h"
 #include "undo/undo_recorder.h"
 
 namespace vexlor {
@@ -77,8 +78,8 @@ void UndoHistoryMemory(benchmark::State& state) {
             }
         }
     }
-    state.counters["held_MB"] = static_cast<double>(app.undo.HeldBytes()) / (1 << 20);
-    state.counters["steps"] = app.undo.UndoDepth();
+    state.counters["held_MB"] = static_cast<double>(History(app).HeldBytes()) / (1 << 20);
+    state.counters["steps"] = History(app).UndoDepth();
     state.counters["file_MB"] = static_cast<double>(text().size()) / (1 << 20);
 }
 BENCHMARK(UndoHistoryMemory)

@@ -14,8 +14,8 @@
 #include "export/export_driver.h"
 #include "files/data_file_cache.h"
 #include "files/geometry_files.h"
-#include "program/app.h"
 #include "script/script_surface.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "view/view_window.h"
 

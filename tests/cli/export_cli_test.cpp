@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "files/geometry_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/every_kind_scene.h"
 #include "support/run_cli.h"
 #include "support/test_app.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "program/app.h"
 #include "create/primitives.h"
+#include "state/app.h"
 #include "support/test_app.h"
 
 namespace vexlor {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "program/app.h"
 #include "core/records.h"
 #include "files/open_file_dialog.h"
+#include "state/app.h"
 #include "support/test_app.h"
 
 namespace vexlor {

@@ -7,8 +7,8 @@
 
 #include "curves/path_object.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
 #include "shell/startup.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
 #include "view/pointer_input.h"

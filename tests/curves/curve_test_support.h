@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "program/app.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
 

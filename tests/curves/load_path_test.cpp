@@ -3,8 +3,8 @@
 #include "create/primitives.h"
 #include "curves/path_commands.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
 #include "shell/startup.h"
+#include "state/app.h"
 #include "support/test_app.h"
 
 namespace vexlor {

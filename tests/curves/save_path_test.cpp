@@ -6,7 +6,7 @@
 
 #include "core/number_text.h"
 #include "files/data_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program/app.h"
+#include "state/app.h"
 #include "writer_test_support.h"
 
 namespace vexlor {

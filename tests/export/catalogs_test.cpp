@@ -6,7 +6,7 @@
 
 #include "export/catalog_dialogs.h"
 #include "export/export_driver.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/working_directory.h"
 #include "writer_test_support.h"
 

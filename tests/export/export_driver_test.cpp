@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/number_text.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/working_directory.h"
 #include "writer_test_support.h"
 

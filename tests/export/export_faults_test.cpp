@@ -9,7 +9,7 @@
 #include "export/pov37_export.h"
 #include "export/pov37_writer.h"
 #include "export/pov_writer.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/private_mount.h"
 #include "support/working_directory.h"
 #include "writer_test_support.h"

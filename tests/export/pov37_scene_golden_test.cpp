@@ -6,7 +6,7 @@
 
 #include "export/export_driver.h"
 #include "export/pov37_export.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/every_kind_scene.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
@@ -44,7 +44,6 @@ TEST_F(Pov37Golden, TheCameraDialogsCamera) {
     EXPECT_TRUE(testing::MatchesGolden("export/camera_37.pov", Export("camera_37.pov")));
     EXPECT_TRUE(t.platform.messages.empty());
 }
-
 
 TEST(ExportPov37, AsksForTheNameWithItsTitleAndDefaultAndACancelWritesNothing) {
     testing::TempDir dir;

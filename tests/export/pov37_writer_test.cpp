@@ -7,7 +7,7 @@
 
 #include "export/pov37_scene.h"
 #include "files/data_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
 

@@ -13,7 +13,7 @@
 #include "files/data_file_cache.h"
 #include "files/data_files.h"
 #include "files/geometry_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/every_kind_scene.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"

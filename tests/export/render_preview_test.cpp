@@ -8,7 +8,7 @@
 
 #include "export/export_driver.h"
 #include "export/pov37_export.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/fake_ray_trace.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "program/app.h"
 #include "export/export_driver.h"
+#include "state/app.h"
 #include "support/every_kind_scene.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"

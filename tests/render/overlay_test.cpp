@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "program/app.h"
 #include "render/render_support.h"
+#include "state/app.h"
 #include "support/every_kind_scene.h"
 
 namespace vexlor {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "create/csg.h"
-#include "program/app.h"
 #include "shell/scene_tree.h"
 #include "shell/status_texts.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "view/pointer_input.h"
 #include "view/view_commands.h"

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "program/app.h"
 #include "files/data_files.h"
 #include "files/open_file_dialog.h"
+#include "state/app.h"
 #include "support/test_app.h"
 
 namespace vexlor::testing {

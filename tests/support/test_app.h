@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "program/app.h"
+#include "state/app.h"
 #include "support/fake_platform.h"
 #include "support/recording_surface.h"
 

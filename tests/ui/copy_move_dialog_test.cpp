@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "program/app.h"
+#include "state/app.h"
 #include "support/recording_surface.h"
 #include "ui/form1.h"
 #include "ui/qt_platform.h"

@@ -10,7 +10,7 @@
 
 #include "core/number_text.h"
 #include "files/data_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "ui/image_surface.h"
 #include "ui/picture_widget.h"

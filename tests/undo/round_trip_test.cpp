@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "undo/undo_commands.h"
+#include "undo/undo_history.h"
 #include "undo/undo_test_support.h"
 
 namespace vexlor {
@@ -114,12 +115,12 @@ TEST(UndoRoundTrip, EveryEditIsGivenBackAndDoneAgain) {
         if (std::string file = row.file; !file.empty())
             testing::WriteFile(s.Path(file.substr(0, file.find('='))),
                                file.substr(file.find('=') + 1));
-        const int depth = s.app.undo.UndoDepth();
+        const int depth = History(s.app).UndoDepth();
         const std::string before = s.State();
         s.Run(row.script);
         const std::string after = s.State();
         ASSERT_NE(before, after) << "the command changed nothing";
-        EXPECT_EQ(s.app.undo.UndoDepth(), depth + 1) << "one command, one step";
+        EXPECT_EQ(History(s.app).UndoDepth(), depth + 1) << "one command, one step";
         EXPECT_EQ(UndoCaption(s.app), std::string("Undo ") + row.step);
 
         s.Run("UndoCMD");
@@ -130,7 +131,7 @@ TEST(UndoRoundTrip, EveryEditIsGivenBackAndDoneAgain) {
         EXPECT_TRUE(SameText(after, s.State()));
         EXPECT_TRUE(s.ReadOutsShowTheCurrentObject());
         s.Run("UndoCMD\nUndoCMD");
-        EXPECT_EQ(s.app.undo.UndoDepth(), depth - 1);
+        EXPECT_EQ(History(s.app).UndoDepth(), depth - 1);
     }
 }
 

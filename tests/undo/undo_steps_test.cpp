@@ -10,6 +10,7 @@
 #include "shell/status_texts.h"
 #include "support/fake_ray_trace.h"
 #include "undo/undo_commands.h"
+#include "undo/undo_history.h"
 #include "undo/undo_test_support.h"
 #include "xform/xform_dialog.h"
 
@@ -60,9 +61,9 @@ TEST(UndoSteps, CommandsThatChangeNoRecordRecordNothingAndKeepTheRedoStep) {
         SCOPED_TRACE(script);
         UndoSession s;
         s.Run("PlaneXCMD\nUndoCMD");
-        const int depth = s.app.undo.UndoDepth();
+        const int depth = History(s.app).UndoDepth();
         s.Run(script);
-        EXPECT_EQ(s.app.undo.UndoDepth(), depth);
+        EXPECT_EQ(History(s.app).UndoDepth(), depth);
         EXPECT_EQ(RedoCaption(s.app), "Redo Plane X") << "a command that is no step keeps Redo";
     }
 }
@@ -77,14 +78,14 @@ TEST(UndoSteps, TheRenderPreviewWritesItsSceneButIsNoStep) {
     RunNamedCommand(t.app, "RenderPreviewCMD");
     ASSERT_EQ(tracer.jobs.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(tracer.jobs[0].workingDirectory + "/preview.pov"));
-    EXPECT_EQ(t.app.undo.UndoDepth(), 0);
+    EXPECT_EQ(History(t.app).UndoDepth(), 0);
 }
 
 TEST(UndoSteps, ACommandThatRewritesAFileWithTheSameBytesIsNoStep) {
     UndoSession s;
-    const int depth = s.app.undo.UndoDepth();
+    const int depth = History(s.app).UndoDepth();
     s.Run("SavePathCMD\nSavePathCMD");
-    EXPECT_EQ(s.app.undo.UndoDepth(), depth + 1);
+    EXPECT_EQ(History(s.app).UndoDepth(), depth + 1);
 }
 
 TEST(UndoSteps, ADialogButtonRunInsideItsCommandMakesOneStepWithTheCommandsName) {
@@ -96,7 +97,7 @@ TEST(UndoSteps, ADialogButtonRunInsideItsCommandMakesOneStepWithTheCommandsName)
         RunNamedCommand(t.app, "XformOKCMD");
     });
     EXPECT_TRUE(RunNamedCommand(t.app, "XformCMD"));
-    EXPECT_EQ(t.app.undo.UndoDepth(), 1);
+    EXPECT_EQ(History(t.app).UndoDepth(), 1);
     EXPECT_EQ(UndoCaption(t.app), "Undo Xform");
     EXPECT_FALSE(RunNamedCommand(t.app, "NoSuchCMD"));
 }
@@ -187,7 +188,7 @@ TEST(UndoSteps, AFileThatCannotBeWrittenBackIsNamedInAMessage) {
     EXPECT_NE(s.log.str().find("message Redo | Could not write " + s.Path("sub/p.pth") + " back."),
               std::string::npos)
         << s.log.str();
-    EXPECT_EQ(s.app.undo.RedoDepth(), 0);
+    EXPECT_EQ(History(s.app).RedoDepth(), 0);
     EXPECT_EQ(UndoCaption(s.app), "Undo Save Paths");
 }
 
@@ -195,9 +196,9 @@ TEST(UndoSteps, UndoAfterABezierEditGivesBackThePatchFileAndTheEditorStaysOn) {
     UndoSession s;
     s.Run("answer cyl.bez\nBezier2PatchCMD\nBezierEditStatus");
     const std::string original = testing::ReadFile(s.Path("cyl.bez"));
-    const int depth = s.app.undo.UndoDepth();
+    const int depth = History(s.app).UndoDepth();
     s.Run("press left 7500 1250");
-    EXPECT_EQ(s.app.undo.UndoDepth(), depth) << "a picking press is no step";
+    EXPECT_EQ(History(s.app).UndoDepth(), depth) << "a picking press is no step";
     s.Run("press left 8750 1250");
     ASSERT_NE(testing::ReadFile(s.Path("cyl.bez")), original);
     EXPECT_EQ(UndoCaption(s.app), "Undo Bezier Edit");

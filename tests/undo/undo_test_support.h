@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "program/app.h"
 #include "script/script_platform.h"
 #include "script/script_runner.h"
+#include "state/app.h"
 #include "support/recording_surface.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"

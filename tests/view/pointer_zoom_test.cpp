@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pattern_text.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "view/projection.h"
 #include "view/view_commands.h"

@@ -6,7 +6,7 @@
 
 #include "commands/file_commands.h"
 #include "files/geometry_files.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "view/projection.h"
 #include "view/view_commands.h"

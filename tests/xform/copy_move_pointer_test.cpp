@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "program/app.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "view/view_commands.h"
 #include "xform/copy_move.h"

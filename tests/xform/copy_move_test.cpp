@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "program/app.h"
 #include "core/number_text.h"
 #include "core/records.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "view/projection.h"
 

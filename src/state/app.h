@@ -2,24 +2,28 @@
 // The program state: each subsystem's state struct, the main window's texts, and the platform
 // and drawing surface the program runs on. Only command handlers see the whole of it.
 
-#include "bezier/bezier_state.h"
+#include <memory>
+
 #include "core/form_texts.h"
 #include "core/object_list.h"
 #include "core/platform.h"
 #include "core/surface.h"
-#include "create/create_state.h"
-#include "export/export_settings.h"
-#include "export/render_preview.h"
-#include "files/file_state.h"
-#include "shell/session.h"
-#include "shell/startup.h"
-#include "undo/undo_history.h"
-#include "view/point_list.h"
-#include "view/view_state.h"
-#include "xform/copy_move_state.h"
-#include "xform/xform_dialog.h"
+#include "state/bezier_state.h"
+#include "state/copy_move_state.h"
+#include "state/create_state.h"
+#include "state/export_settings.h"
+#include "state/file_state.h"
+#include "state/point_list.h"
+#include "state/render_state.h"
+#include "state/session_state.h"
+#include "state/startup_state.h"
+#include "state/view_state.h"
+#include "state/xform_state.h"
 
 namespace vexlor {
+
+// The undo history holds logic of its own; History(app) in undo/ reaches it.
+class UndoHistory;
 
 struct App {
     App(Platform& platform, Surface& surface) : platform(platform), surface(surface) {}
@@ -41,11 +45,14 @@ struct App {
     RenderPreviewState render;
     BezierEditState bezierEdit;
     BezierXformState bezierXform;
-    UndoHistory undo;
+    std::shared_ptr<UndoHistory> undoHistory;
 };
 
 // ObjectText and TextureText show the current record and its texture entry.
 void ShowCurrentObject(App& app);
+
+// Whether the auto-redraw switch is on, read back from its caption.
+bool AutoRedrawIsOn(const App& app);
 
 // Appends a record: an object becomes current, a group marker leaves no current object. When the
 // list is full the user is told so and nothing changes; returns false then.

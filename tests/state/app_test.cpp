@@ -1,4 +1,4 @@
-#include "program/app.h"
+#include "state/app.h"
 
 #include <gtest/gtest.h>
 

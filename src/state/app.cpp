@@ -1,8 +1,10 @@
-#include "program/app.h"
+#include "state/app.h"
 
 #include "core/records.h"
 
 namespace vexlor {
+
+bool AutoRedrawIsOn(const App& app) { return app.form.Get("AutoRedrawIcon") == "AutoRedraw ON"; }
 
 void ShowCurrentObject(App& app) {
     app.form["ObjectText"] = app.objects.Record(app.objects.CurrentObject);

@@ -10,7 +10,7 @@
 #include "export/catalog_dialogs.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
+#include "state/app.h"
 #include "support/test_app.h"
 #include "xform/xform_dialog.h"
 

@@ -1,0 +1,39 @@
+#pragma once
+// What the render preview shows and what the running render was started from.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/view_state.h"
+
+namespace vexlor {
+
+inline constexpr const char* RenderPreviewDialogName = "RenderPreviewDialog";
+
+// The render's own folder under the system's temporary folder (export/render_preview.h).
+class TempFolder;
+
+struct RenderPreviewState {
+    bool rendering = false;
+    int percent = 0;
+    // The last finished picture, and the view and records it was rendered from (the overlay
+    // draws those).
+    std::string imagePath;
+    ViewState imageView;
+    std::vector<std::string> imageRecords;
+    int imageCount = 0;  // grows with each new picture
+    std::string note;    // a line for the window: what happened last
+    // The picture's size; the window sets it from its picture area.
+    int width = 400;
+    int height = 400;
+    bool overlay = false;
+    // What the running render was started from.
+    ViewState renderView;
+    std::vector<std::string> renderRecords;
+    std::string renderImage;
+    std::vector<std::string> renderMissing;
+    std::shared_ptr<TempFolder> folder;
+};
+
+}  // namespace vexlor
