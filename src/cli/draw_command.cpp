@@ -1,9 +1,9 @@
 #include "cli/draw_command.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
 
+#include "cli/arguments.h"
 #include "cli/batch_platform.h"
 #include "cli/picture_output.h"
 #include "files/data_files.h"
@@ -43,15 +43,6 @@ struct DrawOptions {
     std::string scene, out;
 };
 
-bool ReadInt(const std::string& text, int low, int high, int& value) {
-    int v = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (error != std::errc() || end != text.data() + text.size() || v < low || v > high)
-        return false;
-    value = v;
-    return true;
-}
-
 bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -60,17 +51,18 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 // An empty text when the arguments are sound, else what is wrong with them.
 std::string ParseOptions(const std::vector<std::string>& args, DrawOptions& o) {
     std::vector<std::string> positional;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--no-control-grid") {
+    Arguments arguments(args);
+    while (arguments.Next()) {
+        const std::string& a = arguments.Current();
+        std::string v;
+        if (!arguments.IsOption()) {
+            positional.push_back(a);
+        } else if (a == "--no-control-grid") {
             o.controlGrid = false;
         } else if (a == "--view" || a == "--grid" || a == "--mesh" || a == "--size") {
-            if (!hasValue) return a + " needs a value";
-            const std::string& v = args[++i];
+            if (!arguments.TakeValue(v)) return a + " needs a value";
             if (a == "--view") {
-                if (v != "iso" && v != "yx" && v != "yz" && v != "zx")
-                    return "unknown view \"" + v + "\"";
+                if (!IsViewName(v)) return "unknown view \"" + v + "\"";
                 o.view = v;
             } else if (a == "--grid" && !ReadInt(v, 2, 1000, o.grid)) {
                 return "--grid takes a number of divisions from 2 to 1000";
@@ -79,10 +71,8 @@ std::string ParseOptions(const std::vector<std::string>& args, DrawOptions& o) {
             } else if (a == "--size" && !ReadInt(v, 16, 8192, o.size)) {
                 return "--size takes a number of pixels from 16 to 8192";
             }
-        } else if (a.size() > 1 && a[0] == '-') {
-            return "unknown option \"" + a + "\"";
         } else {
-            positional.push_back(a);
+            return "unknown option \"" + a + "\"";
         }
     }
     if (positional.size() != 2) return "give one geometry file and one output file";
@@ -91,14 +81,6 @@ std::string ParseOptions(const std::vector<std::string>& args, DrawOptions& o) {
     if (!EndsWith(o.out, ".svg") && !EndsWith(o.out, ".png"))
         return "the output file must end in .svg or .png";
     return "";
-}
-
-void SetNamedView(ViewState& view, const std::string& name) {
-    const auto right = static_cast<float>(Rad(90));
-    if (name == "yx") SetViewAngles(view, 0, 0, 0);
-    if (name == "yz") SetViewAngles(view, 0, right, 0);
-    if (name == "zx") SetViewAngles(view, right, 0, 0);
-    if (name == "iso") SetViewAngles(view, 0.4f, 0.4f, 0);
 }
 
 // The data files of the records that drawing had to skip, each named once.
@@ -121,8 +103,7 @@ int RunDraw(const std::vector<std::string>& args) {
     }
     DrawOptions o;
     if (std::string problem = ParseOptions(args, o); !problem.empty()) {
-        std::cerr << "vexlor-cli draw: " << problem << "\nusage: vexlor-cli " << Usage << "\n";
-        return 2;
+        return BadArguments("draw", Usage, problem);
     }
 
     std::unique_ptr<PictureOutput> output =

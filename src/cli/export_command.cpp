@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "cli/arguments.h"
 #include "cli/batch_platform.h"
 #include "cli/commands.h"
 #include "curves/save_path.h"
@@ -44,11 +45,7 @@ void PrintExportHelp(std::ostream& out) {
            "wrote nothing, 2 bad arguments.\n";
 }
 
-int BadArguments(const std::string& why) {
-    std::cerr << "vexlor-cli export: " << why << "\n";
-    std::cerr << "usage: vexlor-cli " << ExportUsage << "\n";
-    return 2;
-}
+int BadArguments(const std::string& why) { return cli::BadArguments("export", ExportUsage, why); }
 
 int RunExport(const std::vector<std::string>& args) {
     SceneFormat format = SceneFormat::Pov;
@@ -56,16 +53,21 @@ int RunExport(const std::vector<std::string>& args) {
     bool camera = false;
     bool viewpoint = false;
     std::vector<std::string> files;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
+    Arguments arguments(args);
+    while (arguments.Next()) {
+        const std::string& a = arguments.Current();
+        std::string value;
+        if (!arguments.IsOption()) {
+            files.push_back(a);
+        } else if (a == "--help" || a == "-h") {
             PrintExportHelp(std::cout);
             return 0;
         } else if (a == "--polyray") {
             format = SceneFormat::Polyray;
         } else if (a == "--format") {
-            if (i + 1 >= args.size()) return BadArguments("--format needs pov, polyray or pov37");
-            const std::string& name = args[++i];
+            if (!arguments.TakeValue(value))
+                return BadArguments("--format needs pov, polyray or pov37");
+            const std::string& name = value;
             if (name == "pov")
                 format = SceneFormat::Pov;
             else if (name == "polyray")
@@ -79,14 +81,12 @@ int RunExport(const std::vector<std::string>& args) {
         } else if (a == "--viewpoint") {
             viewpoint = true;
         } else if (a == "--raytracer") {
-            if (i + 1 >= args.size()) return BadArguments("--raytracer needs pov or polyray");
-            const std::string& choice = args[++i];
-            if (!ParseRayTracer(choice, rayTracer))
-                return BadArguments("unknown ray tracer \"" + choice + "\"");
-        } else if (a.size() > 1 && a[0] == '-') {
-            return BadArguments("unknown option \"" + a + "\"");
+            if (!arguments.TakeValue(value))
+                return BadArguments("--raytracer needs pov or polyray");
+            if (!ParseRayTracer(value, rayTracer))
+                return BadArguments("unknown ray tracer \"" + value + "\"");
         } else {
-            files.push_back(a);
+            return BadArguments("unknown option \"" + a + "\"");
         }
     }
     if (files.size() != 2) return BadArguments("give the scene file and the output file");

@@ -1,9 +1,9 @@
 // vexlor-cli render: the render preview without a window. The scene is seen as a view shows it
 // and rendered by POV-Ray into a PNG picture.
 
-#include <charconv>
 #include <iostream>
 
+#include "cli/arguments.h"
 #include "cli/batch_platform.h"
 #include "cli/commands.h"
 #include "cli/spawn_ray_trace.h"
@@ -33,47 +33,30 @@ constexpr const char* RenderHelp =
     "POV-Ray's warnings and errors go to standard error. Exit status: 0 rendered, 1 POV-Ray\n"
     "is missing or failed, 2 bad arguments.\n";
 
-int BadArguments(const std::string& why) {
-    std::cerr << "vexlor-cli render: " << why << "\nusage: vexlor-cli " << RenderUsage << "\n";
-    return 2;
-}
-
-bool ReadSize(const std::string& text, int& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value >= 1 && value <= 8192;
-}
-
-void SetNamedView(ViewState& view, const std::string& name) {
-    const auto right = static_cast<float>(Rad(90));
-    if (name == "yx") SetViewAngles(view, 0, 0, 0);
-    if (name == "yz") SetViewAngles(view, 0, right, 0);
-    if (name == "zx") SetViewAngles(view, right, 0, 0);
-    if (name == "iso") SetViewAngles(view, 0.4f, 0.4f, 0);
-}
+int BadArguments(const std::string& why) { return cli::BadArguments("render", RenderUsage, why); }
 
 int RunRender(const std::vector<std::string>& args) {
     std::string view = "iso";
     int width = 480, height = 480;
     std::vector<std::string> files;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
+    Arguments arguments(args);
+    while (arguments.Next()) {
+        const std::string& a = arguments.Current();
+        std::string w, h;
+        if (!arguments.IsOption()) {
+            files.push_back(a);
+        } else if (a == "--help" || a == "-h") {
             std::cout << "usage: vexlor-cli " << RenderUsage << "\n\n" << RenderHelp;
             return 0;
         } else if (a == "--view") {
-            if (i + 1 >= args.size()) return BadArguments("--view needs a value");
-            view = args[++i];
-            if (view != "iso" && view != "yx" && view != "yz" && view != "zx")
-                return BadArguments("unknown view \"" + view + "\"");
+            if (!arguments.TakeValue(view)) return BadArguments("--view needs a value");
+            if (!IsViewName(view)) return BadArguments("unknown view \"" + view + "\"");
         } else if (a == "--size") {
-            if (i + 2 >= args.size() || !ReadSize(args[i + 1], width) ||
-                !ReadSize(args[i + 2], height))
+            if (!arguments.TakeValue(w) || !arguments.TakeValue(h) || !ReadInt(w, 1, 8192, width) ||
+                !ReadInt(h, 1, 8192, height))
                 return BadArguments("--size takes a width and a height from 1 to 8192 pixels");
-            i += 2;
-        } else if (a.size() > 1 && a[0] == '-') {
-            return BadArguments("unknown option \"" + a + "\"");
         } else {
-            files.push_back(a);
+            return BadArguments("unknown option \"" + a + "\"");
         }
     }
     if (files.size() != 2) return BadArguments("give one geometry file and one output file");

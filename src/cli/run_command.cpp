@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "cli/arguments.h"
 #include "core/text_file.h"
 #include "export/catalogs.h"
 #include "script/script_platform.h"
@@ -45,29 +46,27 @@ void PrintRunHelp(std::ostream& out) {
            "or bad arguments.\n";
 }
 
-int BadArguments(const std::string& why) {
-    std::cerr << "vexlor-cli run: " << why << "\n"
-              << "usage: vexlor-cli " << RunUsage << "\n";
-    return 2;
-}
+int BadArguments(const std::string& why) { return cli::BadArguments("run", RunUsage, why); }
 
 int RunScriptFile(const std::vector<std::string>& args) {
     RayTracer rayTracer = RayTracer::PovRay;
     std::vector<std::string> files;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
+    Arguments arguments(args);
+    while (arguments.Next()) {
+        const std::string& a = arguments.Current();
+        std::string value;
+        if (!arguments.IsOption()) {
+            files.push_back(a);
+        } else if (a == "--help" || a == "-h") {
             PrintRunHelp(std::cout);
             return 0;
         } else if (a == "--raytracer") {
-            if (i + 1 >= args.size()) return BadArguments("--raytracer needs pov or polyray");
-            const std::string& choice = args[++i];
-            if (!ParseRayTracer(choice, rayTracer))
-                return BadArguments("unknown ray tracer \"" + choice + "\"");
-        } else if (a.size() > 1 && a[0] == '-') {
-            return BadArguments("unknown option \"" + a + "\"");
+            if (!arguments.TakeValue(value))
+                return BadArguments("--raytracer needs pov or polyray");
+            if (!ParseRayTracer(value, rayTracer))
+                return BadArguments("unknown ray tracer \"" + value + "\"");
         } else {
-            files.push_back(a);
+            return BadArguments("unknown option \"" + a + "\"");
         }
     }
     if (files.size() != 1) return BadArguments("give one script file");

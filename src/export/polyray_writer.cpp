@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/records.h"
 #include "export/catalogs.h"
+#include "export/record_item.h"
 #include "files/data_file_cache.h"
 
 namespace vexlor {
@@ -29,18 +30,9 @@ std::string Triple(double a, double b, double c) {
 
 bool IsSmall(float v) { return std::fabs(v) <= Eps; }
 
-struct Item {
-    SceneFile& out;
-    const Fields& fields;
-    const std::string& texture;
-    int csgMode;
-    int exportDepth;
-    Transform t;
-
+struct Item : RecordItem {
     void Surface() const { polyray::WriteSurfaceLine(out, texture); }
     void Transforms() const { WritePolyrayTransforms(out, t.scale, t.rotation, t.translation); }
-    double Number(int field) const { return NumberValue(Field(fields, field)); }
-    const std::string& Text(int field) const { return Field(fields, field); }
 };
 
 void WritePlane(const Item& o) {
@@ -233,10 +225,8 @@ void WriteGroupEnd(const Item& o) {
     o.out.Line("");
 }
 
-using KindWriter = void (*)(const Item&);
-
-const std::map<std::string, KindWriter>& Writers() {
-    static const std::map<std::string, KindWriter> writers = {
+const KindWriters<Item>& Writers() {
+    static const KindWriters<Item> writers = {
         {"PLN", WritePlane},    {"CYL", WriteCylinder},    {"CON", WriteCone},
         {"SPH", WriteSphere},   {"ELI", WriteEllipsoid},   {"TOR", WriteTorus},
         {"BOX", WriteBox},      {"HFL", WriteHeightField}, {"SWP", WriteMesh},
@@ -261,13 +251,8 @@ void WritePolyrayTransforms(SceneFile& out, const Vec3& scale, const std::array<
 
 void WritePolyrayObject(SceneFile& out, const std::string& record, const std::string& texture,
                         int csgMode, int exportDepth) {
-    const Fields fields = SplitRecord(record);
     // CSG, PTH, POL, END and unknown codes write nothing.
-    auto it = Writers().find(Field(fields, 1));
-    if (it == Writers().end()) return;
-    const bool marker = IsGroupMarker(Field(fields, 1));
-    it->second(Item{out, fields, texture, csgMode, exportDepth,
-                    marker ? Transform{} : ReadTransform(fields)});
+    WriteRecordWith(Writers(), out, record, texture, csgMode, exportDepth);
 }
 
 }  // namespace vexlor

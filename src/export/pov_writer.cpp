@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/records.h"
 #include "export/catalogs.h"
+#include "export/record_item.h"
 #include "files/data_file_cache.h"
 
 namespace vexlor {
@@ -47,15 +48,7 @@ std::string PointText(float x, float y, float z) {
     return PrintNumber(x) + " " + PrintNumber(y) + " " + PrintNumber(z);
 }
 
-// What every kind's writer is given: the split record, its transform and the CSG state.
-struct Item {
-    SceneFile& out;
-    const Fields& fields;
-    const std::string& texture;
-    int csgMode;
-    int exportDepth;
-    Transform t;
-
+struct Item : RecordItem {
     // The comment line, "object {", the surface line and "}" only belong to a complete object.
     bool ObjectForm() const { return csgMode == 0; }
     void ObjectLine(const std::string& text) const {
@@ -65,8 +58,6 @@ struct Item {
         if (ObjectForm()) pov::WriteSurfaceLine(out, texture);
     }
     void Transforms() const { WritePovTransforms(out, t.scale, t.rotation, t.translation); }
-    double Number(int field) const { return NumberValue(Field(fields, field)); }
-    const std::string& Text(int field) const { return Field(fields, field); }
 };
 
 void WritePlane(const Item& o) {
@@ -296,10 +287,8 @@ void WriteGroupEnd(const Item& o) {
     }
 }
 
-using KindWriter = void (*)(const Item&);
-
-const std::map<std::string, KindWriter>& Writers() {
-    static const std::map<std::string, KindWriter> writers = {
+const KindWriters<Item>& Writers() {
+    static const KindWriters<Item> writers = {
         {"PLN", WritePlane},
         {"CYL", WriteCylinder},
         {"CON", WriteCone},
@@ -334,13 +323,8 @@ void WritePovTransforms(SceneFile& out, const Vec3& scale, const std::array<floa
 
 void WritePovObject(SceneFile& out, const std::string& record, const std::string& texture,
                     int csgMode, int exportDepth) {
-    const Fields fields = SplitRecord(record);
     // CSG, PTH, POL and unknown codes have no POV-Ray form.
-    auto it = Writers().find(Field(fields, 1));
-    if (it == Writers().end()) return;
-    const bool marker = IsGroupMarker(Field(fields, 1));
-    it->second(Item{out, fields, texture, csgMode, exportDepth,
-                    marker ? Transform{} : ReadTransform(fields)});
+    WriteRecordWith(Writers(), out, record, texture, csgMode, exportDepth);
 }
 
 }  // namespace vexlor

@@ -127,5 +127,21 @@ TEST_F(CliExport, ExitStatusesAndMessages) {
               std::string::npos);
 }
 
+TEST_F(CliExport, FileNamesAfterTwoDashesMayStartWithADash) {
+    WriteFile(dir.Path("-x.cad"), "\"BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n");
+    WriteFile(dir.Path("-x.tex"), "\"\"\r\n");
+    const testing::CliRun unknown = RunCli({"export", "-x.cad", "x.pov"}, dir.Dir());
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown option \"-x.cad\""), std::string::npos) << unknown.err;
+
+    const testing::CliRun run = RunCli({"export", "--polyray", "--", "-x.cad", "-x.pi"}, dir.Dir());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(ReadFile(dir.Path("-x.pi")).find("// BOX"), std::string::npos);
+
+    const testing::CliRun drawn = RunCli({"draw", "--", "-x.cad", "-x.svg"}, dir.Dir());
+    EXPECT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("-x.svg")));
+}
+
 }  // namespace
 }  // namespace vexlor
