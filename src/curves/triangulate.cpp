@@ -55,9 +55,10 @@ class VertexGrid {
 };
 
 // The rule computed incrementally: each vertex keeps its ear status, and a vertex that is not
-// an ear keeps the two vertices that stop it (one strictly inside its triangle's box, one with
-// an odd crossing count). Clipping a vertex changes only its two neighbours' triangles, and
-// can only free the vertices it was stopping, so only those are tested again.
+// an ear keeps the two vertices that stop it (one that the fast test StopsAtOnce holds on, and
+// one inside its triangle by InsideByCrossings). Clipping a vertex changes only its two
+// neighbours' triangles, and can only free the vertices it was stopping, so only those are
+// tested again.
 class EarClipper {
   public:
     explicit EarClipper(const std::vector<Vec3>& points)
@@ -154,15 +155,19 @@ class EarClipper {
         return k != p && k != j && k != s && !removed_[Index(k)];
     }
 
+    // A vertex strictly inside the triangle's box or on its edges: without one the vertex is an
+    // ear at once.
     int FindInBox(const EarBox& box, int p, int j, int s) const {
         for (int r = grid_.Row(box.minY); r <= grid_.Row(box.maxY); ++r)
             for (int c = grid_.Column(box.minX); c <= grid_.Column(box.maxX); ++c)
                 for (int k : grid_.At(c, r))
-                    if (IsOther(k, p, j, s) && StrictlyInBox(box, At(k))) return k;
+                    if (IsOther(k, p, j, s) && StopsAtOnce(box, At(k), At(p), At(j), At(s)))
+                        return k;
         return -1;
     }
 
-    // First the vertices near the triangle, then those to its left at a corner's height.
+    // First the vertices near the triangle, then those to its left near a corner's height;
+    // those exactly at it are outside (their ray runs through the corner).
     int FindOddCrossing(const EarBox& box, int p, int j, int s) const {
         const double m = CrossingMargin(box);
         auto odd = [&](int k) {
@@ -172,12 +177,22 @@ class EarClipper {
             for (int c = grid_.Column(box.minX - m); c <= grid_.Column(box.maxX + m); ++c)
                 for (int k : grid_.At(c, r))
                     if (odd(k)) return k;
+        const auto below = [](const auto& e, double v) { return e.first < v; };
+        const auto above = [](double v, const auto& e) { return v < e.first; };
+        const auto left = [&](auto from, auto to) {
+            for (auto e = from; e != to; ++e)
+                if (At(e->second).x < box.minX - m && odd(e->second)) return e->second;
+            return -1;
+        };
         for (int corner : {p, j, s}) {
             const double y = At(corner).y;
-            auto from = std::lower_bound(byHeight_.begin(), byHeight_.end(), y - m,
-                                         [](const auto& e, double v) { return e.first < v; });
-            for (auto e = from; e != byHeight_.end() && e->first <= y + m; ++e)
-                if (At(e->second).x < box.minX - m && odd(e->second)) return e->second;
+            const auto b = byHeight_.begin(), end = byHeight_.end();
+            const auto from = std::lower_bound(b, end, y - m, below);
+            const auto level = std::lower_bound(from, end, y, below);
+            const auto past = std::upper_bound(level, end, y, above);
+            const auto to = std::upper_bound(past, end, y + m, above);
+            if (const int k = left(from, level); k >= 0) return k;
+            if (const int k = left(past, to); k >= 0) return k;
         }
         return -1;
     }

@@ -4,12 +4,18 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include "curves/ear_rule.h"
 
 namespace vexlor::testing {
 
-std::vector<Triangle> ClipEarsDirectly(std::vector<Vec3> pts) {
+namespace {
+
+// The rounds of the rule. `blocksAtOnce` is the fast test: when no other vertex passes it, the
+// vertex is an ear; otherwise it is one when no other vertex passes `blocks`.
+template <class InBox, class Inside>
+std::vector<Triangle> ClipEarsBy(std::vector<Vec3> pts, InBox blocksAtOnce, Inside blocks) {
     std::vector<Triangle> out;
     while (pts.size() >= 3) {
         const size_t c = pts.size();
@@ -23,13 +29,13 @@ std::vector<Triangle> ClipEarsDirectly(std::vector<Vec3> pts) {
             if (length < convexLength) convexLength = length, convex = i;
             const EarBox box = BoxOf(pts[p], pts[i], pts[s]);
             bool anyInBox = false;
-            for (size_t k = 0; k < c; ++k)
-                if (k != p && k != i && k != s && StrictlyInBox(box, pts[k])) anyInBox = true;
+            for (size_t k = 0; k < c && !anyInBox; ++k)
+                if (k != p && k != i && k != s && blocksAtOnce(pts[k], pts[p], pts[i], pts[s], box))
+                    anyInBox = true;
             bool isEar = true;
             if (anyInBox)
                 for (size_t k = 0; k < c && isEar; ++k)
-                    if (k != p && k != i && k != s &&
-                        InsideByCrossings(pts[k], pts[p], pts[i], pts[s], box))
+                    if (k != p && k != i && k != s && blocks(pts[k], pts[p], pts[i], pts[s], box))
                         isEar = false;
             if (isEar && length < earLength) earLength = length, ear = i;
         }
@@ -38,6 +44,32 @@ std::vector<Triangle> ClipEarsDirectly(std::vector<Vec3> pts) {
         pts.erase(pts.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<Triangle> ClipEarsDirectly(std::vector<Vec3> pts) {
+    return ClipEarsBy(
+        std::move(pts),
+        [](const Vec3& v, const Vec3& p, const Vec3& i, const Vec3& s, const EarBox& box) {
+            return StopsAtOnce(box, v, p, i, s);
+        },
+        InsideByCrossings);
+}
+
+std::vector<Triangle> ClipEarsByRayCountAlone(std::vector<Vec3> pts, int& degenerate) {
+    degenerate = 0;
+    return ClipEarsBy(
+        std::move(pts),
+        [&](const Vec3& v, const Vec3& p, const Vec3& i, const Vec3& s, const EarBox& box) {
+            if (StrictlyInBox(box, v)) return true;
+            if (StopsAtOnce(box, v, p, i, s)) ++degenerate;
+            return false;
+        },
+        [&](const Vec3& v, const Vec3& p, const Vec3& i, const Vec3& s, const EarBox& box) {
+            if (RayCrossingIsDegenerate(v, p, i, s)) ++degenerate;
+            return OddRayCrossings(v, p, i, s, box);
+        });
 }
 
 std::vector<Vec3> RandomStar(unsigned seed, int n) {

@@ -11,6 +11,11 @@ namespace vexlor::testing {
 
 std::vector<Triangle> ClipEarsDirectly(std::vector<Vec3> prepared);
 
+// The same rounds with the ray count deciding every test, and the fast test looking only
+// strictly inside the box. `degenerate` counts the tests in which the two forms may differ (a
+// vertex on an edge, a ray through a corner); where it stays 0 they cut alike.
+std::vector<Triangle> ClipEarsByRayCountAlone(std::vector<Vec3> prepared, int& degenerate);
+
 // Outlines for the comparisons and the benchmark.
 // A star around the origin: n random angles, sorted, each with a random radius in [0.3, 1].
 std::vector<Vec3> RandomStar(unsigned seed, int n);
