@@ -122,9 +122,10 @@ void BezierEditAtPointer(App& app, float x, float y) {
     std::vector<int>& selection = app.bezierEdit.BezSelection;
 
     if (selection.empty()) {
-        // Only points of whole patches are drawn, so only they can be picked.
-        selection = PickControlPoints(*points, PointsInWholePatches(points->size()), app.view,
-                                      RoundToInt16(x), RoundToInt16(y));
+        // Every point of the file is searched, those of a short last group too: they are
+        // control points the rewrite keeps, and a user who typed them can move them.
+        selection =
+            PickControlPoints(*points, points->size(), app.view, RoundToInt16(x), RoundToInt16(y));
         app.surface.SetColor(Red);
         for (int i : selection)
             DrawPointMarker(app.view, app.surface, (*points)[static_cast<size_t>(i)]);

@@ -14,7 +14,4 @@ namespace vexlor {
 // could not be read.
 std::optional<std::vector<Vec3>> ReadControlPoints(const std::string& path);
 
-// The points of complete patches, the ones the drawing shows.
-inline size_t PointsInWholePatches(size_t count) { return count - count % 16; }
-
 }  // namespace vexlor

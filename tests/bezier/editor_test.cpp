@@ -206,23 +206,49 @@ TEST_F(Editing, APressFarFromEveryPointPicksNothingAndTheNextPressPicksAgain) {
     EXPECT_EQ(ReadFile(file), before);
 }
 
-TEST_F(Editing, AShortLastPatchIsNeverPickedButIsKeptByTheRewrite) {
-    file = dir.Path("short.bez");
-    std::string text = BezierTemplateText(BezierTemplate::Flat);
-    const std::string tail = "5 5 0\r\n6 6 0\r\n";
-    testing::WriteFile(file, text + tail);
-    AppendRecord(app, BezierRecord(file));
-    YXCMD(app);
-    BezierEditStatus(app);
-    PressAt({5, 5, 0});
-    EXPECT_TRUE(Selection().empty()) << "the short group is not drawn";
-    PressAt({1, 0, 1});
-    ASSERT_FALSE(Selection().empty());
-    PointerPressed(app, PointerButton::Left, false, 5000, 5000);
-    const std::vector<Vec3> after = Points();
-    ASSERT_EQ(after.size(), 18u);
-    EXPECT_EQ(after[16], (Vec3{5, 5, 0}));
-    EXPECT_EQ(after[17], (Vec3{6, 6, 0}));
+// A last group of fewer than 16 points is no patch to draw, but its points are control points
+// of the file like the others: a press picks them, a move moves them, and the rewrite keeps
+// every point, in file order.
+TEST_F(Editing, APointOfAShortLastGroupIsPickedMovedAndKept) {
+    struct Case {
+        const char* what;
+        std::vector<Vec3> tail;
+    } cases[] = {
+        {"one point", {{.5f, .5f, 0}}},
+        {"three points", {{.25f, .75f, 0}, {-.75f, .25f, 2}, {.5f, .5f, 3}}},
+        {"fifteen points", {}},
+    };
+    for (int k = 0; k < 14; ++k) cases[2].tail.push_back({-.9f + .05f * float(k), .9f, float(k)});
+    cases[2].tail.push_back({.5f, .5f, 7});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        file = dir.Path(std::to_string(c.tail.size()) + ".bez");
+        std::vector<Vec3> points = PointsFromText(BezierTemplateText(BezierTemplate::Flat));
+        ASSERT_EQ(points.size(), 16u);
+        points.insert(points.end(), c.tail.begin(), c.tail.end());
+        testing::WriteFile(file, PointFileText(points, PointLayout::Zone));
+        TestApp t;
+        NewScene(t.app);
+        AppendRecord(t.app, BezierRecord(file));
+        YXCMD(t.app);
+        BezierEditStatus(t.app);
+
+        // The last point of the file, alone at (.5, .5) in the YX view.
+        const ScreenPoint s = ProjectPoint(t.app.view, {.5f, .5f, 0});
+        PointerPressed(t.app, PointerButton::Left, false, s.sx, s.sy);
+        const int last = static_cast<int>(points.size()) - 1;
+        EXPECT_EQ(t.app.bezierEdit.BezSelection, (std::vector<int>{last}));
+        ASSERT_EQ(t.surface.circles.size(), 1u) << "its marker";
+        EXPECT_EQ(t.surface.circles[0].color, Red);
+
+        // (2500, 2500) is the view-plane point (-.5, .5); the point's z stays.
+        PointerPressed(t.app, PointerButton::Left, false, 2500, 2500);
+        EXPECT_TRUE(t.app.bezierEdit.BezSelection.empty());
+        points.back().x = -.5f;
+        points.back().y = .5f;
+        EXPECT_TRUE(SameText(PointFileText(points, PointLayout::BlankSeparated), ReadFile(file)));
+    }
 }
 
 TEST_F(Editing, TheWorkingListHoldsTheWholeFile) {
