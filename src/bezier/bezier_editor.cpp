@@ -56,6 +56,30 @@ void DrawEditView(App& app) {
     DrawObject(app, app.objects.Record(app.objects.CurrentObject));
 }
 
+void ShowDraggedControlPoints(App& app, std::vector<Vec3> points, float x, float y) {
+    const WorldPoint w = ViewPlanePosition(app, x, y);
+    app.form["PointWXText"] = PatternText(w.wx, MoveReadoutPattern);
+    app.form["PointWYText"] = PatternText(w.wy, MoveReadoutPattern);
+    MoveControlPoints(points, app.bezierEdit.BezSelection, app.view.CurrentGrid.Plane, w.wx, w.wy);
+    std::vector<Patch> patches(points.size() / 16);
+    for (size_t i = 0; i < patches.size() * 16; ++i) patches[i / 16][i % 16] = points[i];
+
+    app.surface.Clear();
+    if (app.view.GridOn == 1) {
+        app.surface.SetColor(LightGrey);
+        DrawGrid(app.view, app.surface, app.view.CurrentGrid);
+        app.surface.SetColor(Black);
+    }
+    DrawAxes(app);
+    DrawBezierPatches(Pen{app.view, app.surface, app.bezierEdit.BezSelection}, patches);
+    // Points of a short last group are not drawn with the patches; picked, they get their marker.
+    app.surface.SetColor(Red);
+    for (int i : app.bezierEdit.BezSelection)
+        if (static_cast<size_t>(i) >= patches.size() * 16 && static_cast<size_t>(i) < points.size())
+            DrawPointMarker(app.view, app.surface, points[static_cast<size_t>(i)]);
+    app.surface.SetColor(Black);
+}
+
 void BezierEditStatus(App& app) {
     // Switching off needs no patch object: the current object may have changed meanwhile.
     if (BezierEditIsOn(app)) {

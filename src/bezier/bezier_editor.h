@@ -37,6 +37,10 @@ void BezierEditStatus(App& app);
 void BezierEditAtPointer(App& app, float x, float y);
 // The edit view: cleared, the grid when it is on, the axes and the current object alone.
 void DrawEditView(App& app);
+// The edit view while the picked points are dragged: drawn from `points` (the file as read at
+// the press) with the selection where the moving press at (x, y) would put it. Nothing is
+// written; the release makes the moving press.
+void ShowDraggedControlPoints(App& app, std::vector<Vec3> points, float x, float y);
 
 // The first `count` points whose projections lie nearest the press, within the limit: all of
 // them when several share the nearest spot (coincident corners of neighbouring patches).

@@ -36,6 +36,8 @@ void PrintRunHelp(std::ostream& out) {
            "                            MeshStatus or ControlGridStatus while BezierSetupCMD\n"
            "                            has the Bezier options open\n"
            "  press left|right X Y [shift]   press the pointer on Picture1 (surface units)\n"
+           "  drag left X1 Y1 X2 Y2 [shift|ctrl]  press, move in steps and release: a drag moves,\n"
+           "                                 turns (shift) or scales (ctrl) the picked object\n"
            "  move X Y                  move the pointer over Picture1\n"
            "  dump                      print the state\n"
            "\n"

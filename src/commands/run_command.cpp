@@ -1,9 +1,11 @@
 #include "commands/run_command.h"
 
+#include "bezier/bezier_editor.h"
 #include "commands/command_registry.h"
 #include "state/app.h"
 #include "undo/undo_commands.h"
 #include "undo/undo_recorder.h"
+#include "view/view_window.h"
 
 namespace vexlor {
 
@@ -19,7 +21,43 @@ bool RunNamedCommand(App& app, const std::string& name) {
 }
 
 void PressPicture1(App& app, PointerButton button, bool shift, float x, float y) {
-    RecordCommand(app, "Picture1", [&] { PointerPressed(app, button, shift, x, y); });
+    PressPicture1(app, button, shift ? PointerKeys::Shift : PointerKeys::None, x, y);
 }
+
+void PressPicture1(App& app, PointerButton button, PointerKeys keys, float x, float y) {
+    const bool pointsWereSelected = !app.bezierEdit.BezSelection.empty();
+    RecordCommand(app, "Picture1", [&] {
+        PointerPressed(app, button, keys == PointerKeys::Shift, x, y);
+    });
+    ArmPointerDrag(app, button, keys, x, y, pointsWereSelected);
+}
+
+void DragPicture1(App& app, float x, float y) { PointerDragMoved(app, x, y); }
+
+void ReleasePicture1(App& app, float x, float y) {
+    if (!PointerDragIsUnderWay(app)) {
+        app.drag = {};
+        return;
+    }
+    if (app.drag.bezier) {
+        app.drag = {};
+        RecordCommand(app, "Picture1", [&] { BezierEditAtPointer(app, x, y); });
+        return;
+    }
+    const std::string control = DragStepControl(app);
+    const int object = app.drag.object;
+    const std::string record = EndObjectDrag(app, x, y);
+    app.drag = {};
+    RecordCommand(app, control, [&] {
+        if (object >= 1 && object <= app.objects.ObjectCount)
+            app.objects.Records[static_cast<size_t>(object)] = record;
+        // The drag drew over whatever lay beneath; the whole picture is drawn again.
+        app.surface.Clear();
+        RedrawAll(app);
+        ShowCurrentObject(app);
+    });
+}
+
+void CancelDragPicture1(App& app) { PointerDragCancelled(app); }
 
 }  // namespace vexlor

@@ -17,5 +17,16 @@ bool RunNamedCommand(App& app, const std::string& name);
 // A pointer press on Picture1: a pick, a created point, or a copy, move or delete at the
 // pointer, recorded as a step when it changed the list.
 void PressPicture1(App& app, PointerButton button, bool shift, float x, float y);
+// The same with the keys that choose what a drag of the press does.
+void PressPicture1(App& app, PointerButton button, PointerKeys keys, float x, float y);
+
+// The pointer moved with the button of the last press held: a drag of what the press picked.
+void DragPicture1(App& app, float x, float y);
+// The button went up: a drag under way ends where the pointer is, as one step ("Drag Move",
+// "Drag Rotate", "Drag Scale"; the editor's moving press, "Bezier Edit"). Without a drag the
+// press stays what it was.
+void ReleasePicture1(App& app, float x, float y);
+// Esc: a drag under way is undone on the spot and records nothing.
+void CancelDragPicture1(App& app);
 
 }  // namespace vexlor

@@ -36,7 +36,10 @@ const std::set<std::string>& BezierOptions() {
     return options;
 }
 
-enum class LineKind { Command, Answer, Button, File, Dialog, Set, Press, Move, Dump };
+enum class LineKind { Command, Answer, Button, File, Dialog, Set, Press, Drag, Move, Dump };
+
+// A scripted drag goes from the press to the release in this many moves.
+constexpr int DragMoves = 8;
 
 struct ScriptLine {
     int number = 0;
@@ -119,6 +122,15 @@ std::string Parse(const std::string& text, ScriptLine& line) {
             return "press takes left or right, X, Y and an optional shift";
         return {};
     }
+    if (first == "drag") {
+        line.kind = LineKind::Drag;
+        const bool keys = n == 7 && (line.words[6] == "shift" || line.words[6] == "ctrl");
+        bool numbers = n >= 6;
+        for (size_t i = 2; numbers && i < 6; ++i) numbers = IsNumber(line.words[i]);
+        if (!(n == 6 || keys) || line.words[1] != "left" || !numbers)
+            return "drag takes left, X1, Y1, X2, Y2 and an optional shift or ctrl";
+        return {};
+    }
     if (first == "move") {
         line.kind = LineKind::Move;
         return n == 3 && IsNumber(line.words[1]) && IsNumber(line.words[2]) ? ""
@@ -188,6 +200,23 @@ std::string Run(const ScriptLine& line, App& app, ScriptPlatform& platform, std:
                 line.words[1] == "left" ? PointerButton::Left : PointerButton::Right;
             PressPicture1(app, button, line.words.size() == 5, Number(line.words[2]),
                           Number(line.words[3]));
+            break;
+        }
+        case LineKind::Drag: {
+            const float x1 = Number(line.words[2]), y1 = Number(line.words[3]);
+            const float x2 = Number(line.words[4]), y2 = Number(line.words[5]);
+            const PointerKeys keys = line.words.size() < 7          ? PointerKeys::None
+                                     : line.words[6] == "shift" ? PointerKeys::Shift
+                                                                : PointerKeys::Ctrl;
+            PressPicture1(app, PointerButton::Left, keys, x1, y1);
+            for (int i = 1; i <= DragMoves; ++i) {
+                const float t = static_cast<float>(i) / DragMoves;
+                const float x = x1 + (x2 - x1) * t, y = y1 + (y2 - y1) * t;
+                // As in the window: a move that drags nothing shows the pointer's position.
+                DragPicture1(app, x, y);
+                if (!PointerDragIsUnderWay(app)) ShowPointerPosition(app, x, y);
+            }
+            ReleasePicture1(app, x2, y2);
             break;
         }
         case LineKind::Move:

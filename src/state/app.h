@@ -10,6 +10,7 @@
 #include "core/surface.h"
 #include "state/bezier_state.h"
 #include "state/copy_move_state.h"
+#include "state/drag_state.h"
 #include "state/create_state.h"
 #include "state/export_settings.h"
 #include "state/file_state.h"
@@ -42,6 +43,7 @@ struct App {
     ExportSettings exports;
     CreateState create;
     CopyMoveState copyMove;
+    DragState drag;
     RenderPreviewState render;
     BezierEditState bezierEdit;
     BezierXformState bezierXform;

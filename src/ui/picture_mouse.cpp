@@ -1,5 +1,7 @@
 #include "ui/picture_mouse.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -25,12 +27,37 @@ PictureMouse::PictureMouse(App& app, PictureWidget* picture, std::function<void(
     picture_->installEventFilter(this);
 }
 
+void PictureMouse::SetLeftHeld(bool held) {
+    if (held == leftHeld_) return;
+    leftHeld_ = held;
+    if (held)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
 bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
+    // While the left button is held every key comes here first, wherever the focus is.
+    if (event->type() == QEvent::KeyPress && leftHeld_) {
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||
+            !PointerDragIsUnderWay(app_))
+            return false;
+        // The button is still down, but the drag is over: later moves drag nothing.
+        CancelDragPicture1(app_);
+        SetLeftHeld(false);
+        shown_();
+        return true;
+    }
     if (watched != picture_) return false;
     switch (event->type()) {
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPointF user = picture_->ToUser(mouse->position());
+            if (leftHeld_) {
+                DragPicture1(app_, static_cast<float>(user.x()), static_cast<float>(user.y()));
+                // The drag shows the pointer's position itself.
+                if (PointerDragIsUnderWay(app_)) break;
+            }
             if (dragging_) {
                 dragMoved_ = true;
                 DragWindow(app_, static_cast<float>(dragFrom_.x()),
@@ -56,13 +83,24 @@ bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
                                          : mouse->button() == Qt::RightButton
                                              ? PointerButton::Right
                                              : PointerButton::Other;
-            PressPicture1(app_, button, mouse->modifiers() & Qt::ShiftModifier,
+            const Qt::KeyboardModifiers keys = mouse->modifiers();
+            PressPicture1(app_, button,
+                          keys & Qt::ShiftModifier     ? PointerKeys::Shift
+                          : keys & Qt::ControlModifier ? PointerKeys::Ctrl
+                                                       : PointerKeys::None,
                           static_cast<float>(user.x()), static_cast<float>(user.y()));
+            SetLeftHeld(button == PointerButton::Left);
             break;
         }
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || !dragging_)
-                return false;
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && leftHeld_) {
+                SetLeftHeld(false);
+                const QPointF user = picture_->ToUser(mouse->position());
+                ReleasePicture1(app_, static_cast<float>(user.x()), static_cast<float>(user.y()));
+                break;
+            }
+            if (mouse->button() != Qt::MiddleButton || !dragging_) return false;
             dragging_ = false;
             // A middle click that did not drag is a press like any other button's: it places a
             // point or edits a patch when those modes are on.
@@ -70,6 +108,7 @@ bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
             PressPicture1(app_, PointerButton::Other, pressShift_,
                           static_cast<float>(dragFrom_.x()), static_cast<float>(dragFrom_.y()));
             break;
+        }
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);
             const QPointF user = picture_->ToUser(wheel->position());

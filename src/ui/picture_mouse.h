@@ -1,7 +1,8 @@
 #pragma once
 // The pointer on Picture1: moves and presses go to the pointer commands; the wheel zooms about
 // the pointer and a drag with the middle button pans the window (a middle click without a drag
-// is a press like the others).
+// is a press like the others). A left press followed by moves with the button held drags what it
+// picked; Esc during the drag puts it back.
 
 #include <QObject>
 #include <QPointF>
@@ -25,9 +26,13 @@ class PictureMouse : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Held, every key event passes here first, so Esc ends a drag wherever the focus is.
+    void SetLeftHeld(bool held);
+
     App& app_;
     PictureWidget* picture_;
     std::function<void()> shown_;
+    bool leftHeld_ = false;  // the left button is down after a press on the picture
     bool dragging_ = false;
     bool dragMoved_ = false;
     bool pressShift_ = false;

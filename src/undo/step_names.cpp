@@ -55,6 +55,9 @@ const std::map<std::string, std::string>& Names() {
         {"Join2CurveClosedCMD", "Join 2 Curves"},
         {"FlipDataCMD", "Flip Data File"},
         {"BSplineDataFileCMD", "B-Spline Data File"},
+        {"DragMove", "Drag Move"},
+        {"DragRotate", "Drag Rotate"},
+        {"DragScale", "Drag Scale"},
     };
     return names;
 }

@@ -60,7 +60,11 @@ DrawOutcome DrawBezierFile(const Pen& pen, const std::string& name) {
     if (name.empty()) return DrawOutcome::Drawn;
     auto patches = SharedDataFiles().Patches(name);
     if (!patches) return DrawOutcome::MissingFile;
+    DrawBezierPatches(pen, *patches);
+    return DrawOutcome::Drawn;
+}
 
+void DrawBezierPatches(const Pen& pen, const std::vector<Patch>& patches) {
     const BezierDisplay& options = pen.view.Bezier;
     const auto mark = [&](const Vec3& point) {
         pen.surface.SetColor(Red);
@@ -68,8 +72,8 @@ DrawOutcome DrawBezierFile(const Pen& pen, const std::string& name) {
         pen.surface.SetColor(Black);
     };
 
-    for (size_t p = 0; p < patches->size(); ++p) {
-        const Patch& patch = (*patches)[p];
+    for (size_t p = 0; p < patches.size(); ++p) {
+        const Patch& patch = patches[p];
         const auto at = [&](int i, int j) { return patch[static_cast<size_t>(i * 4 + j)]; };
         Mat4 gx, gy, gz;
         for (int i = 0; i < 4; ++i)
@@ -96,7 +100,6 @@ DrawOutcome DrawBezierFile(const Pen& pen, const std::string& name) {
                 }
             }
     }
-    return DrawOutcome::Drawn;
 }
 
 }  // namespace vexlor

@@ -75,6 +75,8 @@ void DrawPathFile(const Pen& pen, const std::vector<Vec3>& points, const Transfo
 // Every patch of the file: the evaluated mesh and/or the control net with the pen's selection,
 // as the display options say. The record's transform is not applied.
 DrawOutcome DrawBezierFile(const Pen& pen, const std::string& name);
+// The same for patches held in memory: the editor shows points being dragged before it writes.
+void DrawBezierPatches(const Pen& pen, const std::vector<Patch>& patches);
 
 // Rows top to bottom.
 extern const Mat4 BezierBasis;

@@ -101,6 +101,13 @@ const RoundTrip RoundTrips[] = {
     // The first press picks the top of the cylinder's seam at (1, 1.5), the second moves it.
     {"Bezier Edit", "press left 8750 1250",
      "answer cyl.bez\nBezier2PatchCMD\nBezierEditStatus\npress left 7500 1250"},
+    // The same two presses as one drag: the press picks the seam's top, the release moves it.
+    {"Bezier Edit", "drag left 7500 1250 8750 1250",
+     "answer cyl.bez\nBezier2PatchCMD\nBezierEditStatus"},
+    // A drag from the sphere's centre moves it, turns it about z (shift) or scales it (ctrl).
+    {"Drag Move", "drag left 5000 5000 6000 4000"},
+    {"Drag Rotate", "drag left 6000 5000 5000 4000 shift"},
+    {"Drag Scale", "drag left 6000 5000 7000 5000 ctrl"},
     {"Bezier Xform",
      "dialog BezierXformDialog BezXformRotateY=90 BezXformTranslateY=.5 BezXformOKCMD\n"
      "BezierXformCMD",
