@@ -76,5 +76,9 @@ TEST(ScriptedSession, AVaseSweptAnLExtrudedAPerforatedPlateSavedAndExportedInBot
                     "meshes.tex", "meshes.wrl", "meshes.pov", "meshes.pi"}});
 }
 
+TEST(ScriptedSession, ASceneArrangedByDraggingOnly) {
+    RunAndCompare({"dragging", {"dragging.cad", "dragging.tex", "dragging.pov"}});
+}
+
 }  // namespace
 }  // namespace vexlor

@@ -16,7 +16,9 @@
 #include "shell/startup.h"
 #include "support/test_app.h"
 #include "undo/undo_commands.h"
+#include "undo/undo_history.h"
 #include "view/draw_object.h"
+#include "view/pointer_input.h"
 #include "view/view_commands.h"
 #include "view/view_window.h"
 #include "xform/object_drag.h"
@@ -178,6 +180,198 @@ TEST(PointerDrag, TheTurnedObjectTurnsWithThePointer) {
             EXPECT_NEAR(after.sx - 5000, before.sy - 5000, 2);
             EXPECT_NEAR(after.sy - 5000, -(before.sx - 5000), 2);
         }
+    }
+}
+
+// Esc in the middle of each kind of drag: the record is the one at the press, no step is kept,
+// the picture is the scene drawn afresh, and the rest of the drag (moves, release) does nothing.
+TEST(PointerDrag, EscPutsTheObjectBack) {
+    for (PointerKeys keys : {PointerKeys::None, PointerKeys::Shift, PointerKeys::Ctrl}) {
+        TestApp t;
+        Start(t, View::YX, false, Box);
+        PressPicture1(t.app, PointerButton::Left, keys, 6000, 5000);
+        DragPicture1(t.app, 6500, 4500);
+        DragPicture1(t.app, 7000, 4000);
+        ASSERT_NE(t.app.objects.Record(1), Box);
+        CancelDragPicture1(t.app);
+        EXPECT_EQ(t.app.objects.Record(1), Box);
+        EXPECT_EQ(t.app.form.Get("ObjectText"), Box);
+        DragPicture1(t.app, 8000, 3000);
+        ReleasePicture1(t.app, 8000, 3000);
+        EXPECT_EQ(t.app.objects.Record(1), Box);
+        EXPECT_EQ(History(t.app).UndoDepth(), 0);
+
+        const auto drawn = t.surface.lines;
+        t.surface.Clear();
+        RedrawAll(t.app);
+        EXPECT_EQ(drawn.size(), t.surface.lines.size()) << "the scene as it was, drawn afresh";
+    }
+}
+
+// One drag is one step, whatever its number of moves; Undo gives back the record at the press,
+// Redo the one at the release.
+TEST(PointerDrag, EachDragIsOneUndoStep) {
+    TestApp t;
+    Start(t, View::YX, false, Box);
+    Drag(t.app, PointerKeys::None, 5000, 5000, 6000, 4000);
+    const std::string moved = t.app.objects.Record(1);
+    Drag(t.app, PointerKeys::Ctrl, 7500, 4000, 8000, 3000);
+    const std::string scaled = t.app.objects.Record(1);
+    EXPECT_EQ(History(t.app).UndoDepth(), 2);
+    EXPECT_EQ(UndoCaption(t.app), "Undo Drag Scale");
+    UndoCMD(t.app);
+    EXPECT_EQ(t.app.objects.Record(1), moved);
+    EXPECT_EQ(UndoCaption(t.app), "Undo Drag Move");
+    UndoCMD(t.app);
+    EXPECT_EQ(t.app.objects.Record(1), Box);
+    RedoCMD(t.app);
+    RedoCMD(t.app);
+    EXPECT_EQ(t.app.objects.Record(1), scaled);
+}
+
+// A press that moves no farther than the drag threshold before its release is the press it has
+// always been: the same pick, the same picture, no step.
+TEST(PointerDrag, APressWithoutADragIsAPress) {
+    const char* scene[] = {Box, "SPH .2 0.0 0.0 0.0 -.5 .5 0.0 1 1 1"};
+    TestApp plain, held;
+    for (TestApp* t : {&plain, &held}) {
+        NewScene(t->app);
+        YXCMD(t->app);
+        for (const char* r : scene) AppendRecord(t->app, r);
+        t->surface.Clear();
+        RedrawAll(t->app);
+    }
+    PressPicture1(plain.app, PointerButton::Left, false, 2500, 2500);
+    PressPicture1(held.app, PointerButton::Left, PointerKeys::Ctrl, 2500, 2500);
+    DragPicture1(held.app, 2500 + DragThreshold * 0.6f, 2500 + DragThreshold * 0.6f);
+    ReleasePicture1(held.app, 2500 + DragThreshold * 0.6f, 2500 + DragThreshold * 0.6f);
+    EXPECT_EQ(held.app.objects.CurrentObject, 2);
+    EXPECT_EQ(held.app.objects.Record(2), scene[1]);
+    EXPECT_EQ(History(held.app).UndoDepth(), 0);
+    ASSERT_EQ(plain.surface.lines.size(), held.surface.lines.size());
+    for (size_t i = 0; i < plain.surface.lines.size(); ++i) {
+        const auto &a = plain.surface.lines[i], &b = held.surface.lines[i];
+        EXPECT_TRUE(a.color == b.color && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 &&
+                    a.y2 == b.y2)
+            << "line " << i;
+    }
+}
+
+// Only the left button drags, and only what a press picked: nothing near, a group marker, the
+// right button and point creation leave the list alone.
+TEST(PointerDrag, OnlyAPickedObjectIsDragged) {
+    TestApp t;
+    NewScene(t.app);
+    YXCMD(t.app);
+    AppendRecord(t.app, "UNION");
+    Drag(t.app, PointerKeys::None, 5000, 5000, 7000, 7000);
+    EXPECT_EQ(t.app.objects.Record(1), "UNION");
+    EXPECT_EQ(History(t.app).UndoDepth(), 0);
+
+    AppendRecord(t.app, Box);
+    PointONOFF(t.app);
+    Drag(t.app, PointerKeys::None, 5000, 5000, 7000, 7000);
+    EXPECT_EQ(t.app.objects.Record(2), Box) << "the press placed a point";
+    EXPECT_EQ(t.app.points.PointCount, 1);
+}
+
+// During a drag each step erases the object where it was and draws it where it is: nothing
+// else is drawn and the picture is not cleared until the release draws the scene afresh.
+TEST(PointerDrag, EachStepRedrawsOnlyTheDraggedObject) {
+    TestApp t;
+    Start(t, View::YX, false, Box);
+    AppendRecord(t.app, "SPH .2 0.0 0.0 0.0 -.5 .5 0.0 1 1 1");
+    t.app.objects.CurrentObject = 0;
+    t.surface.Clear();
+    RedrawAll(t.app);
+    const int clears = t.surface.clears;
+    t.surface.Clear();
+    DrawObject(t.app, Box);
+    const size_t boxLines = t.surface.lines.size();
+    ASSERT_GT(boxLines, 0u);
+
+    PressPicture1(t.app, PointerButton::Left, PointerKeys::None, 6500, 6000);
+    ASSERT_EQ(t.app.objects.CurrentObject, 1);
+    DragPicture1(t.app, 6700, 6000);
+    const size_t before = t.surface.lines.size();
+    DragPicture1(t.app, 6900, 6000);
+    const std::vector<testing::DrawnLine> step(t.surface.lines.begin() + static_cast<long>(before),
+                                               t.surface.lines.end());
+    ASSERT_EQ(step.size(), 2 * boxLines);
+    for (size_t i = 0; i < step.size(); ++i)
+        EXPECT_EQ(step[i].color, i < boxLines ? White : Black) << i;
+    EXPECT_EQ(t.surface.clears, clears + 1) << "only this test's own Clear";
+    ReleasePicture1(t.app, 6900, 6000);
+    EXPECT_EQ(t.surface.clears, clears + 2);
+}
+
+// A flat patch object edited in the YX view: its corner (-1, 0, -1), and the three points
+// above it, lie under (0, 5000).
+struct PatchEdit {
+    TestApp t;
+    testing::TempDir dir;
+    std::string file = dir.Path("flat.bez");
+    PatchEdit() {
+        NewScene(t.app);
+        YXCMD(t.app);
+        testing::WriteFile(file, BezierTemplateText(BezierTemplate::Flat));
+        AppendRecord(t.app, BezierRecord(file));
+        BezierEditStatus(t.app);
+    }
+};
+
+// Dragging the points the press picked writes the file the second press would write at the
+// release, as one step named as that press's; until the release the file stays as it was.
+TEST(PointerDrag, PickedControlPointsFollowThePointerAndArePlacedOnRelease) {
+    PatchEdit twoPresses;
+    PressPicture1(twoPresses.t.app, PointerButton::Left, false, 0, 5000);
+    PressPicture1(twoPresses.t.app, PointerButton::Left, false, 2500, 4000);
+    const std::string expected = testing::ReadFile(twoPresses.file);
+
+    PatchEdit drag;
+    const std::string original = testing::ReadFile(drag.file);
+    ASSERT_NE(expected, original);
+    PressPicture1(drag.t.app, PointerButton::Left, PointerKeys::None, 0, 5000);
+    DragPicture1(drag.t.app, 1500, 4500);
+    DragPicture1(drag.t.app, 2500, 4000);
+    EXPECT_EQ(testing::ReadFile(drag.file), original);
+    EXPECT_EQ(drag.t.surface.circles.size(), 4u) << "the four picked points, at the pointer";
+    for (const auto& c : drag.t.surface.circles) {
+        EXPECT_EQ(c.color, Red);
+        EXPECT_NEAR(c.x, 2500, 1);
+        EXPECT_NEAR(c.y, 4000, 1);
+    }
+    ReleasePicture1(drag.t.app, 2500, 4000);
+    EXPECT_TRUE(testing::SameText(expected, testing::ReadFile(drag.file)));
+    EXPECT_TRUE(drag.t.app.bezierEdit.BezSelection.empty());
+    EXPECT_EQ(History(drag.t.app).UndoDepth(), 1);
+    EXPECT_EQ(UndoCaption(drag.t.app), "Undo Bezier Edit");
+    UndoCMD(drag.t.app);
+    EXPECT_EQ(testing::ReadFile(drag.file), original);
+}
+
+// A picking press released where it was keeps the two-press cycle, and so does Esc during a
+// drag: the points stay picked, the file untouched, and the next press moves them.
+TEST(PointerDrag, ControlPointsWithoutADragKeepTheTwoPressCycle) {
+    for (bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "no drag");
+        PatchEdit e;
+        const std::string original = testing::ReadFile(e.file);
+        PressPicture1(e.t.app, PointerButton::Left, PointerKeys::None, 0, 5000);
+        if (esc) {
+            DragPicture1(e.t.app, 2500, 4000);
+            CancelDragPicture1(e.t.app);
+        }
+        ReleasePicture1(e.t.app, 2500, 4000);
+        EXPECT_EQ(e.t.app.bezierEdit.BezSelection, (std::vector<int>{0, 4, 8, 12}));
+        EXPECT_EQ(testing::ReadFile(e.file), original);
+        EXPECT_EQ(History(e.t.app).UndoDepth(), 0);
+        // The moving press is not a drag of its own: dragged, it moves the points where it was
+        // pressed, as always.
+        Drag(e.t.app, PointerKeys::None, 2500, 4000, 5000, 5000);
+        EXPECT_TRUE(e.t.app.bezierEdit.BezSelection.empty());
+        EXPECT_NE(testing::ReadFile(e.file), original);
+        EXPECT_EQ(History(e.t.app).UndoDepth(), 1);
     }
 }
 

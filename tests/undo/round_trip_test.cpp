@@ -104,10 +104,11 @@ const RoundTrip RoundTrips[] = {
     // The same two presses as one drag: the press picks the seam's top, the release moves it.
     {"Bezier Edit", "drag left 7500 1250 8750 1250",
      "answer cyl.bez\nBezier2PatchCMD\nBezierEditStatus"},
-    // A drag from the sphere's centre moves it, turns it about z (shift) or scales it (ctrl).
+    // A drag that picks the sphere (current already) moves it, turns it about z (shift) or
+    // scales it (ctrl).
     {"Drag Move", "drag left 5000 5000 6000 4000"},
-    {"Drag Rotate", "drag left 6000 5000 5000 4000 shift"},
-    {"Drag Scale", "drag left 6000 5000 7000 5000 ctrl"},
+    {"Drag Rotate", "drag left 4000 5000 5000 6000 shift"},
+    {"Drag Scale", "drag left 4000 5000 3000 5000 ctrl"},
     {"Bezier Xform",
      "dialog BezierXformDialog BezXformRotateY=90 BezXformTranslateY=.5 BezXformOKCMD\n"
      "BezierXformCMD",
