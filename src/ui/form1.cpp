@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -54,6 +55,9 @@ Form1::Form1(QWidget* parent)
     picture_->setParent(client_);
     new PictureMouse(app_, picture_, [this] { SyncFromState(); });
     picture_->SetRepaintRequest([this] { Picture1Repaint(app_); });
+    picture_->SetOverlay([this](QPainter& painter) {
+        highlight_.Paint(painter, [this](float x, float y) { return picture_->ToPixels(x, y); });
+    });
     toolColumn_ = new QWidget(client_);
     toolColumn_->setObjectName("ToolColumn");
     client_->setMinimumSize(Twips(9600), Twips(PictureSide));
@@ -63,6 +67,7 @@ Form1::Form1(QWidget* parent)
     LetUndoKeysThrough(this);
     BuildDialogs();
     BuildSceneTree();
+    BuildHighlightItem();
     ApplyMenuKeys(*this);
     status_ = std::make_unique<FormStatusBar>(statusBar());
     LayOut();
@@ -72,6 +77,7 @@ Form1::Form1(QWidget* parent)
 }
 
 Form1::~Form1() {
+    picture_->SetOverlay(nullptr);
     // The tree's rows go after the program state; their removal must not choose an object.
     if (sceneTree_) sceneTree_->Tree()->blockSignals(true);
 }
@@ -234,8 +240,22 @@ void Form1::BuildSceneTree() {
     menus_.at("ViewCMD")->addAction(toggle);
 }
 
+void Form1::BuildHighlightItem() {
+    auto* item = new QAction("Highlight Current Object", this);
+    item->setObjectName("HighlightCMD");
+    item->setCheckable(true);
+    item->setChecked(highlight_.On());
+    connect(item, &QAction::toggled, this, [this](bool on) {
+        highlight_.SetOn(on);
+        if (highlight_.Update(app_)) picture_->OverlayChanged();
+    });
+    menus_.at("ViewCMD")->addAction(item);
+}
+
 void Form1::RunCommand(const std::string& name) {
     RunNamedCommand(app_, name);
+    // The command may have rewritten the current object's data file.
+    highlight_.Forget();
     SyncFromState();
 }
 
@@ -264,6 +284,7 @@ void Form1::SyncFromState() {
     }
     if (sceneTree_) sceneTree_->Show(app_.objects);
     if (status_) status_->Show(app_);
+    if (highlight_.Update(app_)) picture_->OverlayChanged();
 }
 
 }  // namespace vexlor::ui

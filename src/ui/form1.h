@@ -8,6 +8,7 @@
 #include <string>
 
 #include "state/app.h"
+#include "ui/highlight_overlay.h"
 #include "ui/qt_platform.h"
 
 class QMenu;
@@ -45,6 +46,7 @@ class Form1 : public QMainWindow {
     void BuildControls();
     void BuildDialogs();
     void BuildSceneTree();
+    void BuildHighlightItem();
     void LayOut();
 
     QtPlatform platform_;
@@ -56,6 +58,7 @@ class Form1 : public QMainWindow {
     std::map<std::string, QMenu*> menus_;
     SceneTreeDock* sceneTree_ = nullptr;
     std::unique_ptr<FormStatusBar> status_;
+    HighlightOverlay highlight_;
 };
 
 }  // namespace vexlor::ui

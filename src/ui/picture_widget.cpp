@@ -28,6 +28,15 @@ void PictureWidget::SetScale(float left, float top, float right, float bottom) {
 
 QPointF PictureWidget::ToUser(const QPointF& pixels) const { return image_.ToUser(pixels); }
 
+QPointF PictureWidget::ToPixels(float x, float y) const {
+    // The user scale's corners are where the image's corners are.
+    const QPointF topLeft = image_.ToUser(QPointF(0, 0));
+    const QPointF bottomRight = image_.ToUser(QPointF(width(), height()));
+    const double w = bottomRight.x() - topLeft.x(), h = bottomRight.y() - topLeft.y();
+    if (w == 0 || h == 0) return {};
+    return QPointF((x - topLeft.x()) / w * width(), (y - topLeft.y()) / h * height());
+}
+
 void PictureWidget::Clear() {
     image_.Clear();
     Changed();
@@ -68,6 +77,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     ownUpdatePending_ = false;
     QPainter p(this);
     p.drawImage(0, 0, image_.Image());
+    if (overlay_) overlay_(p);
     lastShown_ = std::chrono::steady_clock::now();
 }
 

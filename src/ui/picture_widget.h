@@ -1,7 +1,8 @@
 #pragma once
 // Picture1: the square white drawing surface. Everything is drawn into an off-screen image in
-// the user scale; painting the widget only shows that image, so it never flickers and a repaint
-// never draws anything that asks for another repaint.
+// the user scale; painting the widget shows that image and, over it, the window's own overlay
+// (the highlight of the current object), so it never flickers and a repaint never draws
+// anything that asks for another repaint.
 
 #include <QWidget>
 #include <chrono>
@@ -32,8 +33,14 @@ class PictureWidget : public QWidget, public Surface {
     void SetRepaintRequest(std::function<void()> request) { repaintRequest_ = std::move(request); }
 
     const QImage& Image() { return image_.Image(); }
-    // A position in widget pixels in the surface's user scale.
+    // A position in widget pixels in the surface's user scale, and back.
     QPointF ToUser(const QPointF& pixels) const;
+    QPointF ToPixels(float x, float y) const;
+
+    // Painted over the image at every paint, in widget pixels; never part of Image().
+    void SetOverlay(std::function<void(QPainter&)> paint) { overlay_ = std::move(paint); }
+    // The overlay changed: the widget is painted again from the image, which stays as it is.
+    void OverlayChanged() { Changed(); }
     QSize sizeHint() const override;
 
   protected:
@@ -51,6 +58,7 @@ class PictureWidget : public QWidget, public Surface {
 
     ImageSurface image_;
     std::function<void()> repaintRequest_;
+    std::function<void(QPainter&)> overlay_;
     // Set while an update of our own is on its way, so its paint event is not taken for one the
     // window system asked for.
     bool ownUpdatePending_ = false;

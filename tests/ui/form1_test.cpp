@@ -105,6 +105,7 @@ const std::vector<MenuEntry> ExpectedMenus = {
     // The scene tree's dock, shown or hidden, after a divider line.
     {"", "", "ViewCMD"},
     {"SceneTreeCMD", "Scene Tree", "ViewCMD"},
+    {"HighlightCMD", "Highlight Current Object", "ViewCMD"},
     {"SessionCMD", "Session", ""},
     {"PathCMD", "Path", ""},
     {"LoadPathCMD", "Load", "PathCMD"},
@@ -134,10 +135,11 @@ void Walk(const QList<QAction*>& actions, const std::string& parent, std::vector
     for (QAction* action : actions) {
         out.push_back({action->objectName().toStdString(), action->text().toStdString(), parent});
         // Undo and Redo are greyed while the history is empty; the modified flag only reports.
-        // Only the dock's item carries a check mark: it tells whether the scene tree is shown.
+        // Only the dock's item and the highlight carry a check mark: they tell whether the scene
+        // tree is shown and whether the current object is highlighted.
         const std::string name = action->objectName().toStdString();
         const bool greyed = name == "UndoCMD" || name == "RedoCMD" || name == "ModifiedStatus";
-        const bool dockItem = name == "SceneTreeCMD";
+        const bool dockItem = name == "SceneTreeCMD" || name == "HighlightCMD";
         EXPECT_TRUE(action->isEnabled() != greyed && action->isVisible() &&
                     action->isCheckable() == dockItem)
             << action->objectName().toStdString();

@@ -77,10 +77,11 @@ TEST_F(ViewWindow, TheViewMenuInOrder) {
         names << a->objectName();
     }
     EXPECT_EQ(captions, (QStringList{"ClearScreen", "Redraw", "World", "Iso", "YX", "YZ", "ZX",
-                                     "Zoom In", "Zoom Out", "Grid Spacing", "", "Scene Tree"}));
+                                     "Zoom In", "Zoom Out", "Grid Spacing", "", "Scene Tree",
+                                     "Highlight Current Object"}));
     EXPECT_EQ(names, (QStringList{"ClearScreenCMD", "RedrawCMD", "WorldCMD", "IsoCMD", "YXCMD",
                                   "YZCMD", "ZXCMD", "ZoomInCMD", "ZoomOutCMD", "GridSpaceCMD", "",
-                                  "SceneTreeCMD"}));
+                                  "SceneTreeCMD", "HighlightCMD"}));
 }
 
 TEST_F(ViewWindow, ButtonsAndMenuItemsSwitchViewsZoomAndPan) {
