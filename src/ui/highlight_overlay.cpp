@@ -58,7 +58,9 @@ void HighlightOverlay::Circle(float x, float y, float radius) { circles_.push_ba
 void HighlightOverlay::Paint(QPainter& painter,
                              const std::function<QPointF(float, float)>& toPixels) const {
     if (!on_ || Empty()) return;
-    painter.setPen(QPen(Color(), PenWidth));
+    // A wide pen is stroked as outlines, many times slower than a hairline: the lines are drawn
+    // as hairlines twice, the second time a pixel lower and to the right.
+    painter.setPen(QPen(Color(), 0));
     painter.setBrush(Qt::NoBrush);
     std::vector<QLineF> pixels;
     pixels.reserve(lines_.size());
@@ -66,6 +68,9 @@ void HighlightOverlay::Paint(QPainter& painter,
         pixels.emplace_back(toPixels(static_cast<float>(l.x1()), static_cast<float>(l.y1())),
                             toPixels(static_cast<float>(l.x2()), static_cast<float>(l.y2())));
     painter.drawLines(pixels.data(), static_cast<int>(pixels.size()));
+    painter.translate(1, 1);
+    painter.drawLines(pixels.data(), static_cast<int>(pixels.size()));
+    painter.translate(-1, -1);
     for (const Marker& m : circles_) {
         const QPointF c = toPixels(m.x, m.y);
         const QPointF edge = toPixels(m.x + m.radius, m.y + m.radius);

@@ -24,7 +24,6 @@ namespace vexlor::ui {
 class HighlightOverlay : public Surface {
   public:
     static QColor Color() { return QColor(255, 140, 0); }
-    static constexpr int PenWidth = 2;
 
     void SetOn(bool on) { on_ = on; }
     bool On() const { return on_; }

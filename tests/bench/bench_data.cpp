@@ -70,6 +70,8 @@ BenchScene FourMeshScene(const std::string& dir) {
     return {dir + "/four.cad", dir + "/four-0.tri"};
 }
 
+std::string DragPatchFile(const std::string& dir) { return dir + "/drag.bez"; }
+
 BenchScene RedrawScene(const std::string& dir) {
     return {dir + "/redraw.cad", dir + "/redraw.tri"};
 }
@@ -119,9 +121,21 @@ bool WriteBenchScenes(const std::string& dir, bool* wrote) {
     std::filesystem::create_directories(dir);
     bool ok = true;
     const bool complete = Exists(MillionTriangleScene(dir)) && Exists(SmallTriangleScene(dir)) &&
-                          Exists(FourMeshScene(dir)) && Exists(RedrawScene(dir));
+                          Exists(FourMeshScene(dir)) && Exists(RedrawScene(dir)) &&
+                          std::filesystem::exists(DragPatchFile(dir));
     if (wrote) *wrote = !complete;
     if (const BenchScene s = RedrawScene(dir); !Exists(s)) ok = WriteRedrawScene(dir);
+    if (ok && !std::filesystem::exists(DragPatchFile(dir))) {
+        // Rows of small bumps, within the default window.
+        std::string patches;
+        for (int p = 0; p < 29; ++p)
+            for (int k = 0; k < 16; ++k)
+                patches += BlankSeparated(Vec3{static_cast<float>(p % 6 + (k % 4) / 3.0f) * 0.12f,
+                                               (k == 5 || k == 6 || k == 9 || k == 10) ? 0.1f : 0.0f,
+                                               static_cast<float>(p / 6 + (k / 4) / 3.0f) * 0.12f}) +
+                           "\r\n";
+        ok = WriteFileAtomically(DragPatchFile(dir), patches);
+    }
     if (const BenchScene s = MillionTriangleScene(dir); ok && !Exists(s))
         ok = WriteMesh(s.meshFile, Band(1000, 500, 0)) && WriteSet(s.cad, {RawRecord(s.meshFile)});
 

@@ -23,6 +23,9 @@ BenchScene FourMeshScene(const std::string& dir);
 // a Bezier set of 16 patches.
 BenchScene RedrawScene(const std::string& dir);
 std::vector<std::string> RedrawRecords(const std::string& dir);
+// A Bezier set of 29 patches: drawn with 13 mesh lines a side, 9,744 segments. The object
+// dragged on the RedrawAll scene.
+std::string DragPatchFile(const std::string& dir);
 
 // Writes every scene that is missing; true when all of them are in place. `wrote` tells whether
 // any file was new.

@@ -17,6 +17,12 @@
 
 namespace {
 
+// Works with a time the user waits for: a drag step must be on screen within one frame.
+const std::map<std::string, double>& Goals() {
+    static const std::map<std::string, double> goals = {{"DragStep", 16}};
+    return goals;
+}
+
 // The console report, and each run's real time per iteration kept for the table.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
@@ -39,18 +45,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
     void PrintRatios() const {
-        std::printf("\n%-28s %14s %14s %8s\n", "work", "vexlor (ms)", "baseline (ms)", "ratio");
+        std::printf("\n%-28s %14s %14s %8s %10s\n", "work", "vexlor (ms)", "baseline (ms)",
+                    "ratio", "goal (ms)");
         for (const auto& [name, ms] : times_) {
             const size_t slash = name.find('/');
             if (name.compare(slash + 1, std::string::npos, "vexlor") != 0) continue;
             const std::string work = name.substr(0, slash);
+            const auto goal = Goals().find(work);
+            const std::string goalText =
+                goal == Goals().end() ? "-" : std::to_string(static_cast<int>(goal->second));
             const auto base = times_.find(work + "/baseline");
             if (base == times_.end()) {
-                std::printf("%-28s %14.1f %14s %8s\n", work.c_str(), ms, "-", "-");
+                std::printf("%-28s %14.1f %14s %8s %10s\n", work.c_str(), ms, "-", "-",
+                            goalText.c_str());
                 continue;
             }
-            std::printf("%-28s %14.1f %14.1f %8.2f\n", work.c_str(), ms, base->second,
-                        ms / base->second);
+            std::printf("%-28s %14.1f %14.1f %8.2f %10s\n", work.c_str(), ms, base->second,
+                        ms / base->second, goalText.c_str());
         }
     }
 
