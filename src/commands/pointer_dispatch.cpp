@@ -104,9 +104,7 @@ void PointerDragMoved(App& app, float x, float y) {
     ShowCurrentObject(app);
 }
 
-bool PointerDragIsUnderWay(const App& app) {
-    return app.drag.phase == DragState::Phase::Dragging;
-}
+bool PointerDragIsUnderWay(const App& app) { return app.drag.phase == DragState::Phase::Dragging; }
 
 void PointerDragCancelled(App& app) {
     DragState& drag = app.drag;

@@ -26,9 +26,8 @@ void PressPicture1(App& app, PointerButton button, bool shift, float x, float y)
 
 void PressPicture1(App& app, PointerButton button, PointerKeys keys, float x, float y) {
     const bool pointsWereSelected = !app.bezierEdit.BezSelection.empty();
-    RecordCommand(app, "Picture1", [&] {
-        PointerPressed(app, button, keys == PointerKeys::Shift, x, y);
-    });
+    RecordCommand(app, "Picture1",
+                  [&] { PointerPressed(app, button, keys == PointerKeys::Shift, x, y); });
     ArmPointerDrag(app, button, keys, x, y, pointsWereSelected);
 }
 

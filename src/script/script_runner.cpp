@@ -205,7 +205,7 @@ std::string Run(const ScriptLine& line, App& app, ScriptPlatform& platform, std:
         case LineKind::Drag: {
             const float x1 = Number(line.words[2]), y1 = Number(line.words[3]);
             const float x2 = Number(line.words[4]), y2 = Number(line.words[5]);
-            const PointerKeys keys = line.words.size() < 7          ? PointerKeys::None
+            const PointerKeys keys = line.words.size() < 7      ? PointerKeys::None
                                      : line.words[6] == "shift" ? PointerKeys::Shift
                                                                 : PointerKeys::Ctrl;
             PressPicture1(app, PointerButton::Left, keys, x1, y1);

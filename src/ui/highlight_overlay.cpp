@@ -53,7 +53,9 @@ void HighlightOverlay::Line(float x1, float y1, float x2, float y2) {
     lines_.emplace_back(x1, y1, x2, y2);
 }
 
-void HighlightOverlay::Circle(float x, float y, float radius) { circles_.push_back({x, y, radius}); }
+void HighlightOverlay::Circle(float x, float y, float radius) {
+    circles_.push_back({x, y, radius});
+}
 
 void HighlightOverlay::Paint(QPainter& painter,
                              const std::function<QPointF(float, float)>& toPixels) const {

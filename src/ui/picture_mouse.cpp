@@ -39,8 +39,7 @@ void PictureMouse::SetLeftHeld(bool held) {
 bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
     // While the left button is held every key comes here first, wherever the focus is.
     if (event->type() == QEvent::KeyPress && leftHeld_) {
-        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||
-            !PointerDragIsUnderWay(app_))
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !PointerDragIsUnderWay(app_))
             return false;
         // The button is still down, but the drag is over: later moves drag nothing.
         CancelDragPicture1(app_);

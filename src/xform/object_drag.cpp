@@ -55,6 +55,15 @@ float Snapped(float v, float start, float step) {
     return static_cast<float>(double{start} + k * double{step});
 }
 
+// Without snap a moved centre keeps the digits the pointer can tell apart: the power of ten at
+// or below a thousandth of the window (a pixel is about a thousandth of a large picture), so
+// the record reads "-2", not "-2.001123".
+float FineStep(float extent) {
+    const double e = std::fabs(double{extent}) / 1000;
+    if (!(e > 0)) return 0;
+    return static_cast<float>(std::pow(10.0, std::floor(std::log10(e))));
+}
+
 // Where a model point lies on the surface, without the half unit the drawing adds so that
 // truncation lands on the nearest unit.
 ScreenPoint OnSurface(const ViewState& view, const Vec3& p) {
@@ -81,6 +90,9 @@ Vec3 MovedCentre(const ViewState& view, const PlaneAxes& axes, Vec3 centre, floa
     if (view.SnapOn != 0) {
         u = Snapped(u, view.CurrentGrid.UStart, view.CurrentGrid.UStep);
         v = Snapped(v, view.CurrentGrid.VStart, view.CurrentGrid.VStep);
+    } else {
+        u = Snapped(u, 0, FineStep(view.WXmax - view.WXmin));
+        v = Snapped(v, 0, FineStep(view.WYmax - view.WYmin));
     }
     Component(centre, axes.u) = u;
     Component(centre, axes.v) = v;
@@ -111,9 +123,7 @@ float SweptAngle(const ViewState& view, const PlaneAxes& axes, const Vec3& centr
     return static_cast<float>(cross < 0 ? -swept : swept);
 }
 
-float Distance(float x0, float y0, float x1, float y1) {
-    return std::hypot(x1 - x0, y1 - y0);
-}
+float Distance(float x0, float y0, float x1, float y1) { return std::hypot(x1 - x0, y1 - y0); }
 
 }  // namespace
 
@@ -122,8 +132,8 @@ bool IsDraggable(const std::string& record) {
     return !IsGroupMarker(Field(fields, 1)) && FieldCount(fields) >= MinObjectFields;
 }
 
-std::string DraggedRecord(const std::string& record, DragKind kind, const ViewState& view,
-                          float x0, float y0, float x1, float y1) {
+std::string DraggedRecord(const std::string& record, DragKind kind, const ViewState& view, float x0,
+                          float y0, float x1, float y1) {
     if (!IsDraggable(record)) return record;
     Fields f = SplitRecord(record);
     const int n = FieldCount(f);

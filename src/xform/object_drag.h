@@ -3,7 +3,9 @@
 // turn goes about the view's axis through the object's centre (its translation), the scale is
 // uniform by the pointer's distance from that centre. With snap on the moved centre lands on the
 // grid lattice, a turn goes in 15-degree steps and a scale in tenths.
-// (Angles in hundredths of a degree and scales in thousandths otherwise.)
+// Without snap the numbers keep what the pointer can tell apart: a centre to the power of ten
+// at or below a thousandth of the window, an angle in hundredths of a degree, a scale in
+// thousandths.
 
 #include <string>
 
@@ -32,8 +34,8 @@ bool IsDraggable(const std::string& record);
 // The record after dragging the pointer from (x0, y0) to (x1, y1) on the surface. The view's
 // plane letter must be current (CurrentPlane). Only the transform fields change; a record that
 // cannot be dragged comes back as it is.
-std::string DraggedRecord(const std::string& record, DragKind kind, const ViewState& view,
-                          float x0, float y0, float x1, float y1);
+std::string DraggedRecord(const std::string& record, DragKind kind, const ViewState& view, float x0,
+                          float y0, float x1, float y1);
 
 // Draws the dragged object where the pointer has taken it: the previous drawing is erased and the
 // new one drawn, nothing else. The whole picture is drawn again when the drag ends.

@@ -130,10 +130,11 @@ bool WriteBenchScenes(const std::string& dir, bool* wrote) {
         std::string patches;
         for (int p = 0; p < 29; ++p)
             for (int k = 0; k < 16; ++k)
-                patches += BlankSeparated(Vec3{static_cast<float>(p % 6 + (k % 4) / 3.0f) * 0.12f,
-                                               (k == 5 || k == 6 || k == 9 || k == 10) ? 0.1f : 0.0f,
-                                               static_cast<float>(p / 6 + (k / 4) / 3.0f) * 0.12f}) +
-                           "\r\n";
+                patches +=
+                    BlankSeparated(Vec3{static_cast<float>(p % 6 + (k % 4) / 3.0f) * 0.12f,
+                                        (k == 5 || k == 6 || k == 9 || k == 10) ? 0.1f : 0.0f,
+                                        static_cast<float>(p / 6 + (k / 4) / 3.0f) * 0.12f}) +
+                    "\r\n";
         ok = WriteFileAtomically(DragPatchFile(dir), patches);
     }
     if (const BenchScene s = MillionTriangleScene(dir); ok && !Exists(s))

@@ -45,8 +45,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
     void PrintRatios() const {
-        std::printf("\n%-28s %14s %14s %8s %10s\n", "work", "vexlor (ms)", "baseline (ms)",
-                    "ratio", "goal (ms)");
+        std::printf("\n%-28s %14s %14s %8s %10s\n", "work", "vexlor (ms)", "baseline (ms)", "ratio",
+                    "goal (ms)");
         for (const auto& [name, ms] : times_) {
             const size_t slash = name.find('/');
             if (name.compare(slash + 1, std::string::npos, "vexlor") != 0) continue;

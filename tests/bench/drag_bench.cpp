@@ -52,7 +52,8 @@ void DragStepWindow(benchmark::State& state) {
     ui::PictureWidget* picture = form.Picture();
     const QPointF middle(picture->width() / 2.0, picture->height() / 2.0);
     Send(picture, QEvent::MouseButtonPress, middle, Qt::LeftButton);
-    if (app.objects.CurrentObject != 2) state.SkipWithError("the press did not pick the Bezier set");
+    if (app.objects.CurrentObject != 2)
+        state.SkipWithError("the press did not pick the Bezier set");
     int step = 0;
     for (auto _ : state) {
         // Back and forth over a tenth of the picture.

@@ -77,11 +77,11 @@ const DragCase DragCases[] = {
     // centre lands on the lattice of tenths. Across the view the centre keeps its place.
     {View::YX, false, PointerKeys::None, 5000, 5000, 6000, 4000, "BOX 0.0 0.0 0.0 .5 0 .1 1 1 1"},
     {View::YZ, false, PointerKeys::None, 5000, 5000, 6000, 4000, "BOX 0.0 0.0 0.0 .3 0 .3 1 1 1"},
-    {View::ZX, false, PointerKeys::None, 5000, 5000, 6000, 4000,
-     "BOX 0.0 0.0 0.0 .5 -.2 .3 1 1 1"},
-    // The iso view moves the centre in x and y so that its drawing follows the pointer.
+    {View::ZX, false, PointerKeys::None, 5000, 5000, 6000, 4000, "BOX 0.0 0.0 0.0 .5 -.2 .3 1 1 1"},
+    // The iso view moves the centre in x and y so that its drawing follows the pointer; the
+    // numbers keep thousandths, a pixel's worth in this window.
     {View::Iso, false, PointerKeys::None, 5000, 5000, 6000, 4000,
-     "BOX 0.0 0.0 0.0 .5171409 .05289172 .1 1 1 1"},
+     "BOX 0.0 0.0 0.0 .517 .053 .1 1 1 1"},
     {View::YX, true, PointerKeys::None, 5000, 5000, 6130, 4120, "BOX 0.0 0.0 0.0 .5 0 .1 1 1 1"},
     {View::YZ, true, PointerKeys::None, 5000, 5000, 6130, 4120, "BOX 0.0 0.0 0.0 .3 0 .3 1 1 1"},
     {View::ZX, true, PointerKeys::None, 5000, 5000, 6130, 4120, "BOX 0.0 0.0 0.0 .5 -.2 .3 1 1 1"},
