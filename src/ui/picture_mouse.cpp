@@ -37,10 +37,16 @@ void PictureMouse::SetLeftHeld(bool held) {
 }
 
 bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
-    // While the left button is held every key comes here first, wherever the focus is.
-    if (event->type() == QEvent::KeyPress && leftHeld_) {
-        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !PointerDragIsUnderWay(app_))
-            return false;
+    // While the left button is held every key comes here first, wherever the focus is. During
+    // a drag no key runs a command (an Undo in mid-drag would undo under the drag's feet); Esc
+    // ends the drag and puts the object back.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (key && leftHeld_ && PointerDragIsUnderWay(app_)) {
+        // An accepted override keeps the key from every shortcut; it comes as a key press.
+        event->accept();
+        if (event->type() == QEvent::ShortcutOverride ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return true;
         // The button is still down, but the drag is over: later moves drag nothing.
         CancelDragPicture1(app_);
         SetLeftHeld(false);

@@ -68,6 +68,25 @@ TEST_F(DragWindow, EscDuringADragPutsTheObjectBackWhereverTheFocusIs) {
     EXPECT_EQ(History(form.State()).UndoDepth(), 0);
 }
 
+// During a drag the keys run nothing: Ctrl+Z does not undo the drag before under this one's
+// feet; the drag goes on and ends as one more step.
+TEST_F(DragWindow, KeysRunNoCommandDuringADrag) {
+    Send(QEvent::MouseButtonPress, 0.51, 0.49, Qt::LeftButton);
+    Send(QEvent::MouseMove, 0.76, 0.49, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, 0.76, 0.49, Qt::NoButton);
+    ASSERT_EQ(Record(), "SPH .25 0.0 0.0 0.0 .5 0.0 0.0 1 1 1");
+    Send(QEvent::MouseButtonPress, 0.76, 0.49, Qt::LeftButton);
+    Send(QEvent::MouseMove, 0.76, 0.4, Qt::LeftButton);
+    QTest::keyClick(form.findChild<QWidget*>("ObjectText"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(History(form.State()).UndoDepth(), 1);
+    Send(QEvent::MouseMove, 0.76, 0.24, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, 0.76, 0.24, Qt::NoButton);
+    EXPECT_EQ(Record(), "SPH .25 0.0 0.0 0.0 .5 .5 0.0 1 1 1");
+    EXPECT_EQ(History(form.State()).UndoDepth(), 2);
+    QTest::keyClick(form.findChild<QWidget*>("ObjectText"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Record(), "SPH .25 0.0 0.0 0.0 .5 0.0 0.0 1 1 1") << "after the drag Ctrl+Z undoes";
+}
+
 // The highlight is in the widget's painting only: Image() (what the program drew) has none of
 // its colour, the painted widget has it only beside the drawn object, and switched off the
 // widget shows exactly the image.
