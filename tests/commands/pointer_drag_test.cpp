@@ -350,6 +350,31 @@ TEST(PointerDrag, PickedControlPointsFollowThePointerAndArePlacedOnRelease) {
     EXPECT_EQ(testing::ReadFile(drag.file), original);
 }
 
+// A point of a short last group is dragged like the others: its marker follows the pointer,
+// and the release writes what the moving press would.
+TEST(PointerDrag, APointOfAShortLastGroupIsDraggedToo) {
+    std::string expected;
+    for (bool drag : {false, true}) {
+        PatchEdit e;
+        testing::WriteFile(e.file, BezierTemplateText(BezierTemplate::Flat) + " .5 .5 0\r\n");
+        if (!drag) {
+            PressPicture1(e.t.app, PointerButton::Left, false, 7500, 2500);
+            ASSERT_EQ(e.t.app.bezierEdit.BezSelection, (std::vector<int>{16}));
+            PressPicture1(e.t.app, PointerButton::Left, false, 8000, 3000);
+            expected = testing::ReadFile(e.file);
+            continue;
+        }
+        PressPicture1(e.t.app, PointerButton::Left, PointerKeys::None, 7500, 2500);
+        DragPicture1(e.t.app, 8000, 3000);
+        ASSERT_EQ(e.t.surface.circles.size(), 1u);
+        EXPECT_EQ(e.t.surface.circles[0].color, Red);
+        EXPECT_NEAR(e.t.surface.circles[0].x, 8000, 1);
+        EXPECT_NEAR(e.t.surface.circles[0].y, 3000, 1);
+        ReleasePicture1(e.t.app, 8000, 3000);
+        EXPECT_TRUE(testing::SameText(expected, testing::ReadFile(e.file)));
+    }
+}
+
 // A picking press released where it was keeps the two-press cycle, and so does Esc during a
 // drag: the points stay picked, the file untouched, and the next press moves them.
 TEST(PointerDrag, ControlPointsWithoutADragKeepTheTwoPressCycle) {
