@@ -173,10 +173,11 @@ std::string DraggedRecord(const std::string& record, DragKind kind, const ViewSt
 void ShowDraggedObject(App& app, const std::string& record) {
     DragState& drag = app.drag;
     if (record == drag.shown) return;
+    // Drawn without the beep for a missing data file: the press has already drawn it once.
     app.surface.SetColor(White);
-    DrawObject(app, drag.shown);
+    DrawObject(drag.shown, app.view, app.surface);
     app.surface.SetColor(Black);
-    DrawObject(app, record);
+    DrawObject(record, app.view, app.surface);
     drag.shown = record;
 }
 
