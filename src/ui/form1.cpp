@@ -22,6 +22,7 @@
 #include "ui/color_dialog.h"
 #include "ui/command_table.h"
 #include "ui/copy_move_dialog.h"
+#include "ui/drawing_status.h"
 #include "ui/form_layout.h"
 #include "ui/menu_keys.h"
 #include "ui/nine_box_dialog.h"
@@ -70,6 +71,7 @@ Form1::Form1(QWidget* parent)
     BuildHighlightItem();
     ApplyMenuKeys(*this);
     status_ = std::make_unique<FormStatusBar>(statusBar());
+    new DrawingStatus(picture_, statusBar(), this);
     LayOut();
     // The state the reset gives, so the window reads right even before start-up has run.
     NewScene(app_);

@@ -1,20 +1,26 @@
 #pragma once
-// A drawing surface on an off-screen image: the user scale mapped onto its pixels. Lines and
-// circles are collected and painted in one batch per colour, so a redraw of many thousand
-// segments costs a few paint calls. Shared by Picture1 and the command-line PNG output.
+// A drawing surface on an off-screen picture: the user scale mapped onto its pixels. Lines and
+// circles are recorded as pixel segments and drawn by the program's own line rasteriser, in
+// bands at once. Shared by Picture1, which has them drawn on a worker thread while the window
+// goes on answering, and the command-line PNG output, which draws them when the picture is
+// asked for.
 
 #include <QImage>
-#include <QLineF>
-#include <QRectF>
+#include <QPointF>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/surface.h"
+#include "view/line_raster.h"
+#include "view/raster_worker.h"
 
 namespace vexlor::ui {
 
 class ImageSurface : public Surface {
   public:
-    explicit ImageSurface(QSize size);
+    enum class Drawing { WhenAsked, InBackground };
+    explicit ImageSurface(QSize size, Drawing drawing = Drawing::WhenAsked);
 
     void SetScale(float left, float top, float right, float bottom) override;
     void Clear() override;
@@ -26,24 +32,41 @@ class ImageSurface : public Surface {
 
     // A new size keeps what is drawn at the top left; the rest is white.
     void Resize(QSize size);
-    // The picture with everything drawn so far.
+    QSize Size() const { return size_; }
+    // The picture with everything drawn so far, finished (waits for the background drawing).
     const QImage& Image();
     // A position in the image's pixels in the user scale.
     QPointF ToUser(const QPointF& pixels) const;
 
+    // Drawing in the background only: hands the recorded segments to the worker.
+    void HandOver();
+    // Runs `show` on the picture as far as it is drawn (the finished one when drawing when
+    // asked).
+    void ReadShown(const std::function<void(const QImage&)>& show);
+    // True while the background drawing has segments left.
+    bool Busy() const;
+    // Stops the background drawing where it is; true when there was something left to draw.
+    bool Stop();
+    RasterWorker* Worker() { return worker_.get(); }
+    const RasterWorker* Worker() const { return worker_.get(); }
+
   private:
     QPointF ToPixels(float x, float y) const;
-    void Flush();
+    void Record(PixelSegment s);
 
-    QImage image_;
+    QSize size_;
     float left_ = 0, top_ = 0, right_ = 10000, bottom_ = 10000;
-    int color_ = 0;
+    uint32_t color_ = 0xff000000u;
     bool autoRedraw_ = false;
-    // Drawn in color_ but not yet painted; painted at a change of colour or scale, when the
-    // picture is asked for, and every BatchSize lines.
+    // Recorded but not yet drawn (or handed over). Handed over in batches, so a scene of
+    // millions of segments is drawing while the rest is still being recorded.
     static constexpr size_t BatchSize = 1 << 16;
-    std::vector<QLineF> lines_;
-    std::vector<QRectF> circles_;
+    std::vector<PixelSegment> pending_;
+    // Drawing when asked: the picture itself.
+    QImage image_;
+    // Drawing in the background: the worker, and the version of its picture copied to image_.
+    std::unique_ptr<RasterWorker> worker_;
+    uint64_t copiedVersion_ = ~uint64_t{0};
 };
 
 }  // namespace vexlor::ui

@@ -2,25 +2,76 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "ui/twips.h"
 
 namespace vexlor::ui {
 
 PictureWidget::PictureWidget(QWidget* parent)
-    : QWidget(parent), image_(QSize(Twips(6600), Twips(6600))) {
+    : QWidget(parent),
+      image_(QSize(Twips(6600), Twips(6600)), ImageSurface::Drawing::InBackground) {
     setObjectName("Picture1");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Called on the worker's thread: the widget hears of it in its own.
+    image_.Worker()->SetPublished([this](bool busy) {
+        QMetaObject::invokeMethod(
+            this, [this, busy] { Published(busy); }, Qt::QueuedConnection);
+    });
 }
 
 QSize PictureWidget::sizeHint() const { return QSize(Twips(6600), Twips(6600)); }
 
+void PictureWidget::SetProgressInterval(std::chrono::milliseconds interval) {
+    image_.Worker()->SetShowInterval(interval);
+}
+
 void PictureWidget::Changed() {
+    HandOverSoon();
+    ShowAgain();
+}
+
+void PictureWidget::ShowAgain() {
     // The paint event under way, or the one already asked for, shows it.
     if (inRepaintRequest_ || ownUpdatePending_) return;
     ownUpdatePending_ = true;
     update();
 }
+
+void PictureWidget::HandOverSoon() {
+    if (handOverPosted_) return;
+    handOverPosted_ = true;
+    emit Drawn();
+    QTimer::singleShot(0, this, [this] { HandOver(); });
+}
+
+void PictureWidget::HandOver() {
+    handOverPosted_ = false;
+    image_.HandOver();
+    ReportDrawing();
+}
+
+void PictureWidget::Published(bool) {
+    ShowAgain();
+    ReportDrawing();
+}
+
+void PictureWidget::ReportDrawing() {
+    const bool drawing = image_.Busy();
+    if (drawing == reportedDrawing_) return;
+    reportedDrawing_ = drawing;
+    emit DrawingChanged(drawing);
+}
+
+bool PictureWidget::StopDrawing() {
+    const bool stopped = image_.Stop();
+    ShowAgain();
+    return stopped;
+}
+
+void PictureWidget::HoldDrawingAfter(long chunks) { image_.Worker()->HoldAfter(chunks); }
+
+bool PictureWidget::DrawingHeld() const { return image_.Worker()->Held(); }
 
 void PictureWidget::SetScale(float left, float top, float right, float bottom) {
     image_.SetScale(left, top, right, bottom);
@@ -47,16 +98,6 @@ void PictureWidget::SetColor(int paletteIndex) { image_.SetColor(paletteIndex); 
 void PictureWidget::Line(float x1, float y1, float x2, float y2) {
     image_.Line(x1, y1, x2, y2);
     Changed();
-    if (++linesSinceCheck_ == ProgressCheckLines) ShowProgress();
-}
-
-void PictureWidget::ShowProgress() {
-    linesSinceCheck_ = 0;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastShown_ < showEvery_) return;
-    // Only this widget is painted: no other event is served in the middle of a command.
-    if (isVisible() && !inRepaintRequest_) repaint();
-    lastShown_ = std::chrono::steady_clock::now();
 }
 
 void PictureWidget::Circle(float x, float y, float radius) {
@@ -75,10 +116,12 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         inRepaintRequest_ = false;
     }
     ownUpdatePending_ = false;
+    image_.HandOver();
+    ReportDrawing();
     QPainter p(this);
-    p.drawImage(0, 0, image_.Image());
+    // The picture as far as the worker has drawn it.
+    image_.ReadShown([&](const QImage& shown) { p.drawImage(0, 0, shown); });
     if (overlay_) overlay_(p);
-    lastShown_ = std::chrono::steady_clock::now();
 }
 
 void PictureWidget::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
-// Picture1: the square white drawing surface. Everything is drawn into an off-screen image in
-// the user scale; painting the widget shows that image and, over it, the window's own overlay
-// (the highlight of the current object), so it never flickers and a repaint never draws
+// Picture1: the square white drawing surface. Everything is drawn into an off-screen picture in
+// the user scale, rasterised on a worker thread while the window goes on answering; painting
+// the widget only shows that picture as far as it is drawn and, over it, the window's own
+// overlay (the highlight of the current object), so it never flickers and a repaint never draws
 // anything that asks for another repaint.
 
 #include <QWidget>
@@ -27,12 +28,23 @@ class PictureWidget : public QWidget, public Surface {
     bool AutoRedraw() const { return image_.AutoRedraw(); }
 
     // How often a long drawing is shown on its way; a tenth of a second unless a test says so.
-    void SetProgressInterval(std::chrono::milliseconds interval) { showEvery_ = interval; }
+    void SetProgressInterval(std::chrono::milliseconds interval);
 
     // Run when the window system asks for the picture while the persistent image is off.
     void SetRepaintRequest(std::function<void()> request) { repaintRequest_ = std::move(request); }
 
+    // The finished picture: waits until everything drawn so far is rasterised.
     const QImage& Image() { return image_.Image(); }
+    // True while the picture is still being rasterised.
+    bool Drawing() const { return image_.Busy(); }
+    // Stops the rasterising where it is, leaving the picture unfinished; true when there was
+    // something left to draw.
+    bool StopDrawing();
+    // A test's long drawing: `chunks` more chunks are rasterised, then the worker waits until
+    // released (a negative number).
+    void HoldDrawingAfter(long chunks);
+    bool DrawingHeld() const;
+
     // A position in widget pixels in the surface's user scale, and back.
     QPointF ToUser(const QPointF& pixels) const;
     QPointF ToPixels(float x, float y) const;
@@ -43,18 +55,26 @@ class PictureWidget : public QWidget, public Surface {
     void OverlayChanged() { Changed(); }
     QSize sizeHint() const override;
 
+  signals:
+    // The picture started or finished being rasterised (or was stopped).
+    void DrawingChanged(bool drawing);
+    // Something new was drawn (once for the drawing of a command).
+    void Drawn();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Something was drawn: hands it over and shows it.
     void Changed();
-    // During a long drawing the picture drawn so far is shown every showEvery_, so the window
-    // does not stand still while a large scene is drawn.
-    void ShowProgress();
-
-    static constexpr int ProgressCheckLines = 4096;
-    std::chrono::milliseconds showEvery_{100};
+    // Asks for a paint of the picture as far as it is drawn.
+    void ShowAgain();
+    // Hands what the command recorded to the worker once the command is done.
+    void HandOverSoon();
+    void HandOver();
+    void Published(bool busy);
+    void ReportDrawing();
 
     ImageSurface image_;
     std::function<void()> repaintRequest_;
@@ -63,8 +83,8 @@ class PictureWidget : public QWidget, public Surface {
     // window system asked for.
     bool ownUpdatePending_ = false;
     bool inRepaintRequest_ = false;
-    int linesSinceCheck_ = 0;
-    std::chrono::steady_clock::time_point lastShown_ = std::chrono::steady_clock::now();
+    bool handOverPosted_ = false;
+    bool reportedDrawing_ = false;
 };
 
 }  // namespace vexlor::ui

@@ -1,10 +1,9 @@
-// Picture1 shows the picture drawn so far while a large scene is drawn, and the finished
-// picture is the one drawn without pause.
+// Picture1 is rasterised on a worker thread: the window shows the picture drawn so far while a
+// large scene is drawn, and the finished picture is the one drawn without pause.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QTest>
 #include <chrono>
 
@@ -19,14 +18,12 @@
 namespace vexlor::ui {
 namespace {
 
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
+bool AllWhite(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
+}
 
 TEST(PictureProgress, ALongDrawingIsShownOnTheWayAndEndsAsTheSamePicture) {
     testing::TempDir dir;
@@ -47,15 +44,22 @@ TEST(PictureProgress, ALongDrawingIsShownOnTheWayAndEndsAsTheSamePicture) {
     testing::FakePlatform platform;
     App app(platform, picture);
     AppendRecord(app, record);
-    // Shown at every check: 60,000 lines are seen on their way about fourteen times.
+    // Shown after every chunk; the worker stops after the first of the four chunks of 60,000
+    // lines until released.
     picture.SetProgressInterval(std::chrono::milliseconds(0));
-    PaintCounter counter;
-    picture.installEventFilter(&counter);
+    picture.HoldDrawingAfter(1);
     picture.Clear();
     RedrawAll(app);
-    picture.removeEventFilter(&counter);
-    EXPECT_GE(counter.paints, 60000 / 4096);
-    EXPECT_LE(counter.paints, 60000 / 4096 + 1);
+    // The command is done; the picture is still being drawn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture.DrawingHeld(); }, 5000));
+    EXPECT_TRUE(picture.Drawing());
+    QApplication::processEvents();
+    const QImage partway = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    picture.HoldDrawingAfter(-1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picture.Drawing(); }, 5000));
+    QApplication::processEvents();
+    const QImage finished = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     testing::FakePlatform otherPlatform;
     ImageSurface plain(QSize(400, 400));
@@ -64,6 +68,9 @@ TEST(PictureProgress, ALongDrawingIsShownOnTheWayAndEndsAsTheSamePicture) {
     plain.Clear();
     RedrawAll(other);
     EXPECT_TRUE(picture.Image() == plain.Image());
+    EXPECT_TRUE(finished == plain.Image()) << "the window shows the finished picture";
+    EXPECT_FALSE(AllWhite(partway)) << "the first chunk is shown";
+    EXPECT_FALSE(partway == finished) << "the rest is not drawn yet";
 }
 
 }  // namespace
