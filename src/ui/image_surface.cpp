@@ -18,6 +18,7 @@ PixelBuffer BufferOf(QImage& image) {
 }  // namespace
 
 ImageSurface::ImageSurface(QSize size, Drawing drawing) : size_(size) {
+    Rescale();
     if (drawing == Drawing::InBackground) {
         worker_ = std::make_unique<RasterWorker>(size.width(), size.height());
     } else {
@@ -31,6 +32,12 @@ void ImageSurface::SetScale(float left, float top, float right, float bottom) {
     top_ = top;
     right_ = right;
     bottom_ = bottom;
+    Rescale();
+}
+
+void ImageSurface::Rescale() {
+    scaleX_ = size_.width() / (double{right_} - left_);
+    scaleY_ = size_.height() / (double{bottom_} - top_);
 }
 
 QPointF ImageSurface::ToUser(const QPointF& pixels) const {
@@ -40,8 +47,7 @@ QPointF ImageSurface::ToUser(const QPointF& pixels) const {
 }
 
 QPointF ImageSurface::ToPixels(float x, float y) const {
-    return QPointF((double{x} - left_) / (double{right_} - left_) * size_.width(),
-                   (double{y} - top_) / (double{bottom_} - top_) * size_.height());
+    return QPointF((double{x} - left_) * scaleX_, (double{y} - top_) * scaleY_);
 }
 
 void ImageSurface::Clear() {
@@ -77,8 +83,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2) {
 
 void ImageSurface::Circle(float x, float y, float radius) {
     const QPointF centre = ToPixels(x, y);
-    const double rx = std::fabs(radius / (double{right_} - left_) * size_.width());
-    const double ry = std::fabs(radius / (double{bottom_} - top_) * size_.height());
+    const double rx = std::fabs(radius * scaleX_), ry = std::fabs(radius * scaleY_);
     std::vector<PixelSegment> outline;
     AppendEllipse(outline, centre.x(), centre.y(), rx, ry, color_);
     for (const PixelSegment& s : outline) Record(s);
@@ -114,6 +119,7 @@ void ImageSurface::Resize(QSize size) {
         image_ = resized;
     }
     size_ = size;
+    Rescale();
 }
 
 const QImage& ImageSurface::Image() {

@@ -53,9 +53,12 @@ class ImageSurface : public Surface {
   private:
     QPointF ToPixels(float x, float y) const;
     void Record(PixelSegment s);
+    void Rescale();
 
     QSize size_;
     float left_ = 0, top_ = 0, right_ = 10000, bottom_ = 10000;
+    // Pixels per user unit.
+    double scaleX_ = 0, scaleY_ = 0;
     uint32_t color_ = 0xff000000u;
     bool autoRedraw_ = false;
     // Recorded but not yet drawn (or handed over). Handed over in batches, so a scene of

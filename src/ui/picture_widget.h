@@ -43,6 +43,8 @@ class PictureWidget : public QWidget, public Surface {
     // A test's long drawing: `chunks` more chunks are rasterised, then the worker waits until
     // released (a negative number).
     void HoldDrawingAfter(long chunks);
+    // How many segments the worker draws between two looks at the clock and the queue.
+    void SetChunkSize(size_t segments) { image_.Worker()->SetChunkSize(segments); }
     bool DrawingHeld() const;
 
     // A position in widget pixels in the surface's user scale, and back.

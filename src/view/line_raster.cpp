@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <numbers>
 #include <thread>
 
@@ -14,7 +17,8 @@ namespace {
 // walking from the segment's start.
 constexpr double FixedOne = 4294967296.0;
 
-int64_t Fixed(double v) { return static_cast<int64_t>(std::llround(v * FixedOne)); }
+// Truncated: any rule does, as long as every band of a segment uses the same numbers.
+int64_t Fixed(double v) { return static_cast<int64_t>(v * FixedOne); }
 
 int Floor(float v) { return static_cast<int>(std::floor(v)); }
 
@@ -39,14 +43,6 @@ struct Walk {
         slope = Fixed(s);
         start = Fixed(minor1 + (a0 + 0.5 - major1) * s);
     }
-    // The minor pixel index at step a: the ends lie on the end points, the steps between at the
-    // pixel centres.
-    int MinorAt(int a) const {
-        if (a == a0) return m0;
-        if (a == a1) return m1;
-        const int64_t fixed = start + static_cast<int64_t>(a - a0) * slope;
-        return std::clamp(static_cast<int>(fixed >> 32), mLow, mHigh);
-    }
 };
 
 void DrawOne(const PixelSegment& s, const PixelBuffer& b, int rowBegin, int rowEnd) {
@@ -67,28 +63,121 @@ void DrawOne(const PixelSegment& s, const PixelBuffer& b, int rowBegin, int rowE
                 if (from > c) c = static_cast<int>(std::min<double>(from, last + 1));
             }
         }
-        for (; c <= last; ++c) {
-            const int r = w.MinorAt(c);
-            if (r < rowBegin) {
-                if (w.slope < 0) break;
-                continue;
+        // The end columns lie on the end points; the columns between step by the slope.
+        const auto put = [&](int column, int row) {
+            if (row >= rowBegin && row < rowEnd) b.pixels[row * b.stride + column] = s.color;
+        };
+        if (c == w.a0 && c <= last) put(c++, w.m0);
+        const int inner = std::min(last, w.a1 - 1);
+        int64_t fixed = w.start + static_cast<int64_t>(c - w.a0) * w.slope;
+        if (w.slope > 0 || (w.slope == 0 && w.m1 >= w.m0)) {
+            // Rows only grow: past the band's end nothing more of it is inside.
+            for (; c <= inner; ++c, fixed += w.slope) {
+                const int r = std::clamp(static_cast<int>(fixed >> 32), w.mLow, w.mHigh);
+                if (r >= rowEnd) return;
+                if (r >= rowBegin) b.pixels[r * b.stride + c] = s.color;
             }
-            if (r >= rowEnd) {
-                if (w.slope >= 0) break;
-                continue;
+        } else {
+            // Rows only fall.
+            for (; c <= inner; ++c, fixed += w.slope) {
+                const int r = std::clamp(static_cast<int>(fixed >> 32), w.mLow, w.mHigh);
+                if (r < rowBegin) return;
+                if (r < rowEnd) b.pixels[r * b.stride + c] = s.color;
             }
-            b.pixels[r * b.stride + c] = s.color;
         }
+        if (c == w.a1 && c <= last && w.a1 != w.a0) put(c, w.m1);
     } else {
         // Mostly vertical: a step per row.
         const Walk w(s.y1, s.x1, s.y2, s.x2);
         const int first = std::max({w.a0, rowBegin, 0});
         const int last = std::min({w.a1, rowEnd - 1, b.height - 1});
-        for (int r = first; r <= last; ++r) {
-            const int c = w.MinorAt(r);
-            if (c >= 0 && c < b.width) b.pixels[r * b.stride + c] = s.color;
+        int r = first;
+        const auto put = [&](int row, int column) {
+            if (column >= 0 && column < b.width) b.pixels[row * b.stride + column] = s.color;
+        };
+        if (r == w.a0 && r <= last) put(r++, w.m0);
+        const int inner = std::min(last, w.a1 - 1);
+        int64_t fixed = w.start + static_cast<int64_t>(r - w.a0) * w.slope;
+        for (; r <= inner; ++r, fixed += w.slope)
+            put(r, std::clamp(static_cast<int>(fixed >> 32), w.mLow, w.mHigh));
+        if (r == w.a1 && r <= last && w.a1 != w.a0) put(r, w.m1);
+    }
+}
+
+// Threads kept for the bands, so a picture drawn in many small batches does not start threads
+// for each. One drawing at a time; the caller draws the first band itself.
+class BandPool {
+  public:
+    ~BandPool() {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        start_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    void Run(int bands, const std::function<void(int)>& job) {
+        std::lock_guard one(call_);
+        while (static_cast<int>(threads_.size()) < bands - 1)
+            threads_.emplace_back([this] { Serve(); });
+        {
+            std::lock_guard lock(mutex_);
+            job_ = &job;
+            bands_ = bands;
+            next_ = 0;
+            finished_ = 0;
+            ++round_;
+        }
+        start_.notify_all();
+        Work();
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return finished_ == bands_; });
+        job_ = nullptr;
+    }
+
+  private:
+    // Draws bands until none is left to claim.
+    void Work() {
+        for (;;) {
+            int band = 0;
+            const std::function<void(int)>* job = nullptr;
+            {
+                std::lock_guard lock(mutex_);
+                if (!job_ || next_ >= bands_) return;
+                band = next_++;
+                job = job_;
+            }
+            (*job)(band);
+            std::lock_guard lock(mutex_);
+            if (++finished_ == bands_) done_.notify_all();
         }
     }
+    void Serve() {
+        uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                start_.wait(lock, [&] { return quit_ || round_ != seen; });
+                if (quit_) return;
+                seen = round_;
+            }
+            Work();
+        }
+    }
+
+    std::mutex call_, mutex_;
+    std::condition_variable start_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* job_ = nullptr;
+    int bands_ = 0, next_ = 0, finished_ = 0;
+    uint64_t round_ = 0;
+    bool quit_ = false;
+};
+
+BandPool& Pool() {
+    static BandPool pool;
+    return pool;
 }
 
 }  // namespace
@@ -99,6 +188,10 @@ bool ClipSegment(PixelSegment& s, int width, int height) {
         return false;
     // Liang-Barsky against the picture with a pixel of margin.
     const double xmin = -1, ymin = -1, xmax = width + 1.0, ymax = height + 1.0;
+    // Most segments lie wholly inside.
+    if (s.x1 >= xmin && s.x2 >= xmin && s.x1 <= xmax && s.x2 <= xmax && s.y1 >= ymin &&
+        s.y2 >= ymin && s.y1 <= ymax && s.y2 <= ymax)
+        return true;
     const double x1 = s.x1, y1 = s.y1, dx = double{s.x2} - x1, dy = double{s.y2} - y1;
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
@@ -141,17 +234,12 @@ void DrawSegments(const PixelSegment* segments, size_t count, const PixelBuffer&
         DrawSegmentsInRows(segments, count, buffer, 0, buffer.height);
         return;
     }
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<size_t>(bands - 1));
     const auto rowOf = [&](int band) {
         return static_cast<int>(static_cast<int64_t>(buffer.height) * band / bands);
     };
-    for (int band = 1; band < bands; ++band)
-        threads.emplace_back([=, &buffer] {
-            DrawSegmentsInRows(segments, count, buffer, rowOf(band), rowOf(band + 1));
-        });
-    DrawSegmentsInRows(segments, count, buffer, 0, rowOf(1));
-    for (std::thread& t : threads) t.join();
+    Pool().Run(bands, [&](int band) {
+        DrawSegmentsInRows(segments, count, buffer, rowOf(band), rowOf(band + 1));
+    });
 }
 
 int RasterBands(int height) {

@@ -90,7 +90,7 @@ class RasterWorker {
 
     std::function<void(bool)> published_;
     std::atomic<long long> showEvery_{100};
-    std::atomic<size_t> chunk_{1 << 14};
+    std::atomic<size_t> chunk_{1 << 16};
 };
 
 }  // namespace vexlor

@@ -66,6 +66,14 @@ BenchScene SmallTriangleScene(const std::string& dir) {
     return {dir + "/small.cad", dir + "/small.tri"};
 }
 
+BenchScene RandomMillionScene(const std::string& dir) {
+    return {dir + "/random1m.cad", dir + "/random1m.tri"};
+}
+
+BenchScene SmallMillionScene(const std::string& dir) {
+    return {dir + "/small1m.cad", dir + "/small1m.tri"};
+}
+
 BenchScene FourMeshScene(const std::string& dir) {
     return {dir + "/four.cad", dir + "/four-0.tri"};
 }
@@ -89,6 +97,32 @@ std::vector<std::string> RedrawRecords(const std::string& dir) {
 }
 
 namespace {
+
+// `count` triangles of the given size about random centres in -0.9..0.9.
+std::vector<Triangle> Scattered(size_t count, float size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> place(-0.9f, 0.9f), turn(0, 6.2831853f);
+    std::vector<Triangle> mesh(count);
+    for (Triangle& t : mesh) {
+        const Vec3 c{place(random), place(random), place(random)};
+        const float a = turn(random);
+        for (int k = 0; k < 3; ++k) {
+            const float b = a + 2.0943951f * static_cast<float>(k);
+            t[static_cast<size_t>(k)] = {c.x + size * std::cos(b), c.y + size * std::sin(b), c.z};
+        }
+    }
+    return mesh;
+}
+
+// `count` triangles with every corner anywhere in -0.95..0.95.
+std::vector<Triangle> Random(size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> place(-0.95f, 0.95f);
+    std::vector<Triangle> mesh(count);
+    for (Triangle& t : mesh)
+        for (Vec3& v : t) v = {place(random), place(random), place(random)};
+    return mesh;
+}
 
 // A swept surface of 100 by 100 quads, two triangles each, as a sweep writes it, and 16 patches.
 bool WriteRedrawScene(const std::string& dir) {
@@ -122,7 +156,8 @@ bool WriteBenchScenes(const std::string& dir, bool* wrote) {
     bool ok = true;
     const bool complete = Exists(MillionTriangleScene(dir)) && Exists(SmallTriangleScene(dir)) &&
                           Exists(FourMeshScene(dir)) && Exists(RedrawScene(dir)) &&
-                          std::filesystem::exists(DragPatchFile(dir));
+                          std::filesystem::exists(DragPatchFile(dir)) &&
+                          Exists(RandomMillionScene(dir)) && Exists(SmallMillionScene(dir));
     if (wrote) *wrote = !complete;
     if (const BenchScene s = RedrawScene(dir); !Exists(s)) ok = WriteRedrawScene(dir);
     if (ok && !std::filesystem::exists(DragPatchFile(dir))) {
@@ -140,21 +175,14 @@ bool WriteBenchScenes(const std::string& dir, bool* wrote) {
     if (const BenchScene s = MillionTriangleScene(dir); ok && !Exists(s))
         ok = WriteMesh(s.meshFile, Band(1000, 500, 0)) && WriteSet(s.cad, {RawRecord(s.meshFile)});
 
-    if (const BenchScene s = SmallTriangleScene(dir); ok && !Exists(s)) {
-        std::mt19937 random(16);
-        std::uniform_real_distribution<float> place(-0.9f, 0.9f), turn(0, 6.2831853f);
-        std::vector<Triangle> mesh(200000);
-        for (Triangle& t : mesh) {
-            const Vec3 c{place(random), place(random), place(random)};
-            const float a = turn(random);
-            for (int k = 0; k < 3; ++k) {
-                const float b = a + 2.0943951f * static_cast<float>(k);
-                t[static_cast<size_t>(k)] = {c.x + 0.006f * std::cos(b), c.y + 0.006f * std::sin(b),
-                                             c.z};
-            }
-        }
-        ok = WriteMesh(s.meshFile, mesh) && WriteSet(s.cad, {RawRecord(s.meshFile)});
-    }
+    if (const BenchScene s = SmallTriangleScene(dir); ok && !Exists(s))
+        ok = WriteMesh(s.meshFile, Scattered(200000, 0.006f, 16)) &&
+             WriteSet(s.cad, {RawRecord(s.meshFile)});
+    if (const BenchScene s = SmallMillionScene(dir); ok && !Exists(s))
+        ok = WriteMesh(s.meshFile, Scattered(1000000, 0.006f, 17)) &&
+             WriteSet(s.cad, {RawRecord(s.meshFile)});
+    if (const BenchScene s = RandomMillionScene(dir); ok && !Exists(s))
+        ok = WriteMesh(s.meshFile, Random(1000000, 18)) && WriteSet(s.cad, {RawRecord(s.meshFile)});
 
     if (const BenchScene s = FourMeshScene(dir); ok && !Exists(s)) {
         std::vector<std::string> records;

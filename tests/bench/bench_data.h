@@ -27,6 +27,12 @@ std::vector<std::string> RedrawRecords(const std::string& dir);
 // dragged on the RedrawAll scene.
 std::string DragPatchFile(const std::string& dir);
 
+// One RAW record of 1,000,000 triangles with corners anywhere in the default window: long
+// lines all over the picture.
+BenchScene RandomMillionScene(const std::string& dir);
+// One RAW record of 1,000,000 small triangles scattered over the default window.
+BenchScene SmallMillionScene(const std::string& dir);
+
 // Writes every scene that is missing; true when all of them are in place. `wrote` tells whether
 // any file was new.
 bool WriteBenchScenes(const std::string& dir, bool* wrote = nullptr);

@@ -74,8 +74,7 @@ void OpenBaseline(benchmark::State& state) {
 }
 
 // vexlor-cli draw: the reset, the load, one redraw and the picture written.
-void Draw(benchmark::State& state, bool svg) {
-    const BenchScene scene = SmallTriangleScene(BenchDataDir());
+void Draw(benchmark::State& state, bool svg, const BenchScene& scene) {
     for (auto _ : state) {
         SharedDataFiles().Clear();
         std::unique_ptr<cli::PictureOutput> output =
@@ -90,8 +89,17 @@ void Draw(benchmark::State& state, bool svg) {
     }
 }
 
-void DrawPng(benchmark::State& state) { Draw(state, false); }
-void DrawSvg(benchmark::State& state) { Draw(state, true); }
+void DrawPng(benchmark::State& state) { Draw(state, false, SmallTriangleScene(BenchDataDir())); }
+void DrawSvg(benchmark::State& state) { Draw(state, true, SmallTriangleScene(BenchDataDir())); }
+// A million triangles of long lines all over the picture.
+void DrawRandomPng(benchmark::State& state) {
+    Draw(state, false, RandomMillionScene(BenchDataDir()));
+}
+void DrawRandomPngBaseline(benchmark::State& state) {
+    for (auto _ : state)
+        if (!BaselinePng(RandomMillionScene(BenchDataDir()).meshFile, Out("base.png"), 1000))
+            state.SkipWithError("cannot save");
+}
 
 void DrawPngBaseline(benchmark::State& state) {
     for (auto _ : state)
@@ -114,6 +122,8 @@ BENCHMARK(Open)->Name("Open1M/vexlor")->Unit(Ms);
 BENCHMARK(OpenBaseline)->Name("Open1M/baseline")->Unit(Ms);
 BENCHMARK(DrawPng)->Name("Draw200kPng/vexlor")->Unit(Ms);
 BENCHMARK(DrawPngBaseline)->Name("Draw200kPng/baseline")->Unit(Ms);
+BENCHMARK(DrawRandomPng)->Name("Draw1MRandomPng/vexlor")->Unit(Ms)->Iterations(3);
+BENCHMARK(DrawRandomPngBaseline)->Name("Draw1MRandomPng/baseline")->Unit(Ms)->Iterations(1);
 BENCHMARK(DrawSvg)->Name("Draw200kSvg/vexlor")->Unit(Ms);
 BENCHMARK(DrawSvgBaseline)->Name("Draw200kSvg/baseline")->Unit(Ms);
 

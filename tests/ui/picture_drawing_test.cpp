@@ -40,6 +40,8 @@ class PictureDrawing : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         QApplication::processEvents();
         AppendRecord(form.State(), record);
+        // 60,000 lines come in four chunks.
+        form.Picture()->SetChunkSize(16384);
     }
     void TearDown() override { form.Picture()->HoldDrawingAfter(-1); }
 

@@ -47,6 +47,7 @@ TEST(PictureProgress, ALongDrawingIsShownOnTheWayAndEndsAsTheSamePicture) {
     // Shown after every chunk; the worker stops after the first of the four chunks of 60,000
     // lines until released.
     picture.SetProgressInterval(std::chrono::milliseconds(0));
+    picture.SetChunkSize(16384);
     picture.HoldDrawingAfter(1);
     picture.Clear();
     RedrawAll(app);
