@@ -21,56 +21,62 @@ constexpr std::string_view Tail = "</g>\n</svg>\n";
 
 // ` name="v"` with the shortest text that reads back as the same single; a point whatever the
 // locale.
-void Attribute(std::string& out, std::string_view name, float v) {
-    char number[32];
-    const auto end = std::to_chars(number, number + sizeof number, v).ptr;
-    out += ' ';
-    out += name;
-    out += "=\"";
-    out.append(number, end);
-    out += '"';
+void Attribute(ReservedText& out, std::string_view name, float v) {
+    out.Append(' ');
+    out.Append(name);
+    out.Append("=\"");
+    char* room = out.Room(32);
+    out.Commit(std::to_chars(room, room + 32, v).ptr);
+    out.Append('"');
 }
 
 }  // namespace
 
-SvgSurface::SvgSurface() : text_(Head) { SetColor(0); }
+SvgSurface::SvgSurface() {
+    text_.Append(Head);
+    SetColor(0);
+}
 
-void SvgSurface::Clear() { text_.assign(Head); }
+void SvgSurface::Clear() {
+    text_.Resize(0);
+    text_.Append(Head);
+}
 
 void SvgSurface::SetColor(int paletteIndex) {
     stroke_ = " stroke=\"" + PaletteHex(paletteIndex) + "\"";
 }
 
 void SvgSurface::Line(float x1, float y1, float x2, float y2) {
-    text_ += "<line";
+    text_.Append("<line");
     Attribute(text_, "x1", x1);
     Attribute(text_, "y1", y1);
     Attribute(text_, "x2", x2);
     Attribute(text_, "y2", y2);
-    text_ += stroke_;
-    text_ += "/>\n";
+    text_.Append(stroke_);
+    text_.Append("/>\n");
 }
 
 void SvgSurface::Circle(float x, float y, float radius) {
-    text_ += "<circle";
+    text_.Append("<circle");
     Attribute(text_, "cx", x);
     Attribute(text_, "cy", y);
     Attribute(text_, "r", radius);
-    text_ += stroke_;
-    text_ += " fill=\"none\"/>\n";
+    text_.Append(stroke_);
+    text_.Append(" fill=\"none\"/>\n");
 }
 
 std::string SvgSurface::Document() const {
-    std::string svg = text_;
+    std::string svg(text_.View());
     svg += Tail;
     return svg;
 }
 
 WriteOutcome SvgSurface::Save(const std::string& path) {
     // The tail is added for the write and taken away again, so drawing may go on.
-    text_ += Tail;
-    const WriteOutcome written = WriteFileAtomically(path, text_);
-    text_.resize(text_.size() - Tail.size());
+    const size_t size = text_.Size();
+    text_.Append(Tail);
+    const WriteOutcome written = WriteFileAtomically(path, text_.View());
+    text_.Resize(size);
     return written;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // A surface that writes what is drawn as SVG elements in surface units, in drawing order,
-// straight into the text of the document: no element is kept as a string of its own.
+// straight into the text of the document: no element is kept as a string of its own, and the
+// document is never copied while it grows.
 
 #include <string>
 
+#include "cli/reserved_text.h"
 #include "core/file_write.h"
 #include "core/surface.h"
 
@@ -28,7 +30,7 @@ class SvgSurface : public Surface {
 
   private:
     // The document's head and every element drawn since the last clear.
-    std::string text_;
+    ReservedText text_;
     // The stroke attribute of the current colour: ` stroke="#rrggbb"`.
     std::string stroke_;
 };

@@ -93,7 +93,7 @@ WriteOutcome WriteSet(const std::vector<FileToWrite>& files) {
 
 }  // namespace
 
-WriteOutcome WriteFileAtomically(const std::string& path, const std::string& content) {
+WriteOutcome WriteFileAtomically(const std::string& path, std::string_view content) {
     return WriteSet({{path, content}});
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,7 @@ std::string WriteFailureReason(int error);
 // "Could not write P: reason." for a failed outcome.
 std::string WriteFailureText(const WriteOutcome& outcome);
 
-WriteOutcome WriteFileAtomically(const std::string& path, const std::string& content);
+WriteOutcome WriteFileAtomically(const std::string& path, std::string_view content);
 
 // Writes several files as one step: all of them are replaced or none is. The old files are kept
 // until every new one is in place, and put back when a later one fails.

@@ -51,7 +51,9 @@ constexpr uint64_t PowersOfTen[] = {1,           10,           100,          100
 // right; the bits shifted out round it half to even, as to_chars rounds. False for the values
 // this does not cover (below 1e-5 or from 10^significant on, and subnormals): they go through
 // to_chars.
-bool DecomposeSingle(float f, int significant, Decimal& d) {
+// |f| as an integer q of exactly `significant` digits and the exponent n of its first digit:
+// |f| is about q x 10^(n - significant + 1).
+bool SingleDigits(float f, int significant, uint64_t& digits, int& exponent) {
     const auto bits = std::bit_cast<uint32_t>(f);
     const int biased = static_cast<int>((bits >> 23) & 0xff);
     if (biased == 0 || biased == 0xff) return false;
@@ -83,20 +85,27 @@ bool DecomposeSingle(float f, int significant, Decimal& d) {
             continue;
         }
         if (half != 0 && (rest > half || (rest == half && (q & 1) != 0))) ++q;
-        d.exponent = n;
         if (q == high) {
             q = low;
-            ++d.exponent;
+            ++n;
         }
-        d.count = significant;
-        for (int i = significant - 1; i >= 0; --i) {
-            d.digits[i] = static_cast<char>('0' + q % 10);
-            q /= 10;
-        }
-        while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+        digits = q;
+        exponent = n;
         return true;
     }
     return false;
+}
+
+bool DecomposeSingle(float f, int significant, Decimal& d) {
+    uint64_t q = 0;
+    if (!SingleDigits(f, significant, q, d.exponent)) return false;
+    d.count = significant;
+    for (int i = significant - 1; i >= 0; --i) {
+        d.digits[i] = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return true;
 }
 
 // v finite and non-zero; significant from 1 to 17.
@@ -247,8 +256,59 @@ std::string ExpText(float v) {
     return Text([v](std::string& s) { AppendExpText(s, v); });
 }
 
+namespace {
+
+// CoordText of the singles whose seven-digit decimal has its first digit between the millions
+// and the ten-millionths (every coordinate of a typical scene), straight from the digits as an
+// integer. False for the rest.
+bool AppendCoordTextFast(std::string& out, float single) {
+    uint64_t q = 0;
+    int n = 0;
+    if (!SingleDigits(single, 7, q, n) || n < -7 || n > 6) return false;
+    // |single| is q x 10^(n - 6): 6 - n decimals, of which those past the sixth are dropped
+    // rounding half up, as the text is rounded.
+    uint64_t micro = q;  // |single| in millionths
+    if (n < 0) {
+        const uint64_t drop = PowersOfTen[-n];
+        micro = q / drop + (q % drop >= drop / 2 ? 1 : 0);
+    } else {
+        micro = q * PowersOfTen[n];
+    }
+    const uint64_t integer = micro / 1000000;
+    uint64_t fraction = micro % 1000000;
+    char text[TextRoom];
+    char* p = text;
+    if (single < 0 && micro != 0) *p++ = '-';
+    p = std::to_chars(p, p + 24, integer).ptr;
+    *p++ = '.';
+    if (fraction == 0) {
+        *p++ = '0';
+    } else {
+        int decimals = 6;
+        while (fraction % 10 == 0) fraction /= 10, --decimals;
+        for (int i = decimals - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += decimals;
+    }
+    out.append(text, p);
+    return true;
+}
+
+}  // namespace
+
 void AppendCoordText(std::string& out, double value) {
     const float single = static_cast<float>(value);
+    if (single == 0 || !std::isfinite(single)) {
+        out += "0.0";
+        return;
+    }
+    if (AppendCoordTextFast(out, single)) return;
+    number_text_testing::AppendCoordTextByDigits(out, single);
+}
+
+void number_text_testing::AppendCoordTextByDigits(std::string& out, float single) {
     if (single == 0 || !std::isfinite(single)) {
         out += "0.0";
         return;

@@ -61,3 +61,10 @@ const char* ParseNumber(const char* p, const char* end, double& value);
 int16_t RoundToInt16(double v);
 
 }  // namespace vexlor
+
+namespace vexlor::number_text_testing {
+
+// AppendCoordText by the general routine alone, without the fast path for everyday values.
+void AppendCoordTextByDigits(std::string& out, float single);
+
+}  // namespace vexlor::number_text_testing

@@ -46,6 +46,10 @@ struct Walk {
 };
 
 void DrawOne(const PixelSegment& s, const PixelBuffer& b, int rowBegin, int rowEnd) {
+    // Most segments of a band's list miss it.
+    if (std::max(s.y1, s.y2) < static_cast<float>(rowBegin) ||
+        std::min(s.y1, s.y2) >= static_cast<float>(rowEnd))
+        return;
     const float dx = std::fabs(s.x2 - s.x1), dy = std::fabs(s.y2 - s.y1);
     if (dx >= dy) {
         // Mostly horizontal: a step per column.

@@ -99,11 +99,15 @@ void Baseline(benchmark::State& state, const BenchScene& scene) {
 
 const auto Ms = benchmark::kMillisecond;
 
-void OpenRandom(benchmark::State& s) { InWindow(s, RandomMillionScene(BenchDataDir()), Step::Open); }
+void OpenRandom(benchmark::State& s) {
+    InWindow(s, RandomMillionScene(BenchDataDir()), Step::Open);
+}
 void RedrawRandom(benchmark::State& s) {
     InWindow(s, RandomMillionScene(BenchDataDir()), Step::Redraw);
 }
-void ZoomRandom(benchmark::State& s) { InWindow(s, RandomMillionScene(BenchDataDir()), Step::Zoom); }
+void ZoomRandom(benchmark::State& s) {
+    InWindow(s, RandomMillionScene(BenchDataDir()), Step::Zoom);
+}
 void RandomBaseline(benchmark::State& s) { Baseline(s, RandomMillionScene(BenchDataDir())); }
 void OpenSmall(benchmark::State& s) { InWindow(s, SmallMillionScene(BenchDataDir()), Step::Open); }
 void RedrawSmall(benchmark::State& s) {
@@ -112,14 +116,14 @@ void RedrawSmall(benchmark::State& s) {
 void ZoomSmall(benchmark::State& s) { InWindow(s, SmallMillionScene(BenchDataDir()), Step::Zoom); }
 void SmallBaseline(benchmark::State& s) { Baseline(s, SmallMillionScene(BenchDataDir())); }
 
-BENCHMARK(OpenRandom)->Name("WindowOpen1MRandom/vexlor")->Unit(Ms)->Iterations(2);
-BENCHMARK(RedrawRandom)->Name("WindowRedraw1MRandom/vexlor")->Unit(Ms)->Iterations(2);
-BENCHMARK(ZoomRandom)->Name("WindowZoom1MRandom/vexlor")->Unit(Ms)->Iterations(2);
-BENCHMARK(RandomBaseline)->Name("WindowOpen1MRandom/baseline")->Unit(Ms)->Iterations(1);
-BENCHMARK(OpenSmall)->Name("WindowOpen1MSmall/vexlor")->Unit(Ms)->Iterations(3);
-BENCHMARK(RedrawSmall)->Name("WindowRedraw1MSmall/vexlor")->Unit(Ms)->Iterations(3);
-BENCHMARK(ZoomSmall)->Name("WindowZoom1MSmall/vexlor")->Unit(Ms)->Iterations(3);
-BENCHMARK(SmallBaseline)->Name("WindowOpen1MSmall/baseline")->Unit(Ms)->Iterations(2);
+BENCHMARK(OpenRandom)->Name("WindowOpen1MRandom/vexlor")->Unit(Ms);
+BENCHMARK(RedrawRandom)->Name("WindowRedraw1MRandom/vexlor")->Unit(Ms);
+BENCHMARK(ZoomRandom)->Name("WindowZoom1MRandom/vexlor")->Unit(Ms);
+BENCHMARK(RandomBaseline)->Name("WindowOpen1MRandom/baseline")->Unit(Ms);
+BENCHMARK(OpenSmall)->Name("WindowOpen1MSmall/vexlor")->Unit(Ms);
+BENCHMARK(RedrawSmall)->Name("WindowRedraw1MSmall/vexlor")->Unit(Ms);
+BENCHMARK(ZoomSmall)->Name("WindowZoom1MSmall/vexlor")->Unit(Ms);
+BENCHMARK(SmallBaseline)->Name("WindowOpen1MSmall/baseline")->Unit(Ms);
 
 }  // namespace
 }  // namespace vexlor::bench

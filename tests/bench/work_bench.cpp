@@ -122,8 +122,8 @@ BENCHMARK(Open)->Name("Open1M/vexlor")->Unit(Ms);
 BENCHMARK(OpenBaseline)->Name("Open1M/baseline")->Unit(Ms);
 BENCHMARK(DrawPng)->Name("Draw200kPng/vexlor")->Unit(Ms);
 BENCHMARK(DrawPngBaseline)->Name("Draw200kPng/baseline")->Unit(Ms);
-BENCHMARK(DrawRandomPng)->Name("Draw1MRandomPng/vexlor")->Unit(Ms)->Iterations(3);
-BENCHMARK(DrawRandomPngBaseline)->Name("Draw1MRandomPng/baseline")->Unit(Ms)->Iterations(1);
+BENCHMARK(DrawRandomPng)->Name("Draw1MRandomPng/vexlor")->Unit(Ms);
+BENCHMARK(DrawRandomPngBaseline)->Name("Draw1MRandomPng/baseline")->Unit(Ms);
 BENCHMARK(DrawSvg)->Name("Draw200kSvg/vexlor")->Unit(Ms);
 BENCHMARK(DrawSvgBaseline)->Name("Draw200kSvg/baseline")->Unit(Ms);
 

@@ -76,6 +76,30 @@ TEST(NumberTextAgreement, SingleTextsMatchTheirFirstForms) {
     }
 }
 
+// The coordinate texts of everyday values take a shorter way; it must give the general
+// routine's text for every decade it covers, at the decades' ends and at rounding halves.
+TEST(NumberTextAgreement, CoordTextsOfEverydayValuesMatchTheGeneralRoutine) {
+    std::mt19937 random(25);
+    std::vector<float> values;
+    for (int decade = -9; decade <= 8; ++decade) {
+        const double low = std::pow(10.0, decade);
+        std::uniform_real_distribution<double> in(low, 10 * low);
+        for (int i = 0; i < 4000; ++i) {
+            const auto v = static_cast<float>(in(random));
+            values.insert(values.end(), {v, -v, std::nextafter(v, 0.0f)});
+        }
+        for (int k = 1; k < 10; ++k) values.push_back(static_cast<float>((k + 0.5) * low));
+        values.push_back(static_cast<float>(low));
+        values.push_back(std::nextafter(static_cast<float>(low), 0.0f));
+    }
+    for (int i = -20000; i <= 20000; ++i) values.push_back(static_cast<float>(i) / 1000);
+    for (float v : values) {
+        std::string general;
+        number_text_testing::AppendCoordTextByDigits(general, v);
+        ASSERT_EQ(CoordText(double{v}), general) << "value " << v;
+    }
+}
+
 TEST(NumberTextAgreement, DoubleTextsMatchTheirFirstForms) {
     std::mt19937_64 random(16);
     std::vector<double> values = {0.0,
