@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace vexlor {
 namespace {
@@ -267,12 +268,36 @@ bool AppendCoordTextFast(std::string& out, float single) {
     if (!SingleDigits(single, 7, q, n) || n < -7 || n > 6) return false;
     // |single| is q x 10^(n - 6): 6 - n decimals, of which those past the sixth are dropped
     // rounding half up, as the text is rounded.
-    uint64_t micro = q;  // |single| in millionths
-    if (n < 0) {
-        const uint64_t drop = PowersOfTen[-n];
-        micro = q / drop + (q % drop >= drop / 2 ? 1 : 0);
-    } else {
-        micro = q * PowersOfTen[n];
+    // Constant divisors, so each is a multiplication.
+    const auto rounded = [q]<uint64_t D>(std::integral_constant<uint64_t, D>) {
+        return q / D + (q % D >= D / 2 ? 1 : 0);
+    };
+    uint64_t micro = 0;  // |single| in millionths
+    switch (n) {
+        case -7:
+            micro = rounded(std::integral_constant<uint64_t, 10000000>{});
+            break;
+        case -6:
+            micro = rounded(std::integral_constant<uint64_t, 1000000>{});
+            break;
+        case -5:
+            micro = rounded(std::integral_constant<uint64_t, 100000>{});
+            break;
+        case -4:
+            micro = rounded(std::integral_constant<uint64_t, 10000>{});
+            break;
+        case -3:
+            micro = rounded(std::integral_constant<uint64_t, 1000>{});
+            break;
+        case -2:
+            micro = rounded(std::integral_constant<uint64_t, 100>{});
+            break;
+        case -1:
+            micro = rounded(std::integral_constant<uint64_t, 10>{});
+            break;
+        default:
+            micro = q * PowersOfTen[n];
+            break;
     }
     const uint64_t integer = micro / 1000000;
     uint64_t fraction = micro % 1000000;

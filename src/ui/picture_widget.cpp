@@ -20,6 +20,12 @@ PictureWidget::PictureWidget(QWidget* parent)
     });
 }
 
+PictureWidget::~PictureWidget() {
+    // The worker stops before the widget it tells goes.
+    image_.Worker()->SetPublished(nullptr);
+    image_.Stop();
+}
+
 QSize PictureWidget::sizeHint() const { return QSize(Twips(6600), Twips(6600)); }
 
 void PictureWidget::SetProgressInterval(std::chrono::milliseconds interval) {
@@ -119,8 +125,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     image_.HandOver();
     ReportDrawing();
     QPainter p(this);
-    // The picture as far as the worker has drawn it.
-    image_.ReadShown([&](const QImage& shown) { p.drawImage(0, 0, shown); });
+    if (image_.Busy()) {
+        // The picture as far as the worker has drawn it.
+        image_.ReadShown([&](const QImage& shown) { p.drawImage(0, 0, shown); });
+    } else {
+        p.drawImage(0, 0, image_.Image());
+    }
+    // Whatever is laid over the picture is painted here, after it.
     if (overlay_) overlay_(p);
 }
 

@@ -18,6 +18,7 @@ class PictureWidget : public QWidget, public Surface {
     Q_OBJECT
   public:
     explicit PictureWidget(QWidget* parent = nullptr);
+    ~PictureWidget() override;
 
     void SetScale(float left, float top, float right, float bottom) override;
     void Clear() override;

@@ -17,6 +17,7 @@
 #include <QTime>
 
 #include "core/file_write.h"
+#include "ui/picture_widget.h"
 #include "ui/qt_ray_trace.h"
 
 namespace vexlor::ui {
@@ -153,6 +154,8 @@ std::string QtPlatform::PrintMainWindow() {
     if (auto* window = qobject_cast<QMainWindow*>(mainWindow_.data());
         window && window->centralWidget())
         client = window->centralWidget();
+    // A picture still being drawn is finished first: the page shows what the commands drew.
+    if (auto* surface = client->findChild<PictureWidget*>()) surface->Image();
     const QPixmap picture = client->grab();
     if (QPrinterInfo::defaultPrinterName().isEmpty()) return PrintToPdf(picture);
 

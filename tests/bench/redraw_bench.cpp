@@ -106,6 +106,8 @@ void RedrawAllPicture1(benchmark::State& state) {
     for (auto _ : state) {
         picture.Clear();
         RedrawAll(app);
+        // The finished picture, rasterised by the worker, on the screen.
+        picture.Image();
         picture.repaint();
     }
 }
@@ -124,6 +126,7 @@ void OpenFourMeshesPicture1(benchmark::State& state) {
         App app(platform, picture);
         ChooseFile(platform, app, scene.cad);
         OpenCMD(app);
+        picture.Image();
         picture.repaint();
     }
 }
@@ -148,6 +151,8 @@ void RedrawFourMeshesPicture1(benchmark::State& state) {
     for (auto _ : state) {
         picture.Clear();
         RedrawAll(app);
+        // The finished picture, rasterised by the worker, on the screen.
+        picture.Image();
         picture.repaint();
     }
 }
