@@ -79,8 +79,7 @@ int RunRender(const std::vector<std::string>& args) {
         std::cerr << "vexlor-cli render: " << prepared.problem << "\n";
         return 1;
     }
-    if (!prepared.missingImages.empty())
-        std::cerr << MissingImagesMessage(prepared.missingImages) << "\n";
+    if (!prepared.message.empty()) std::cerr << prepared.message << "\n";
     RayTraceResult result;
     SpawnRayTrace process;
     process.Start(
@@ -93,7 +92,7 @@ int RunRender(const std::vector<std::string>& args) {
         std::cerr << warnings << "\n";
     const auto picture = ReadWholeFile(prepared.imagePath);
     if (result.exitStatus != 0 || !picture) {
-        std::cerr << RayTracerErrorText(result.messages) << "\n";
+        std::cerr << ErrorAtObject(RayTracerErrorText(result.messages), prepared.lines) << "\n";
         return 1;
     }
     if (!WriteFileAtomically(files[1], *picture)) {

@@ -38,7 +38,6 @@ float Extent(const Fields& f, const Transform& t) {
     if (code == "ELI") return std::max({n(2), n(3), n(4)}) * s;
     if (code == "TOR") return (n(2) + n(3)) * s;
     if (code == "HFL") return std::sqrt(3.0f) * s;
-    if (code == "LTS") return s;
     if (code == "POL")
         return std::max({std::hypot(n(2), n(3)), std::hypot(n(4), n(5)), std::hypot(n(6), n(7))}) *
                s;
@@ -59,7 +58,7 @@ float SceneReach(const ObjectList& objects) {
     for (int i = 1; i <= objects.ObjectCount; ++i) {
         const Fields f = SplitRecord(objects.Record(i));
         const std::string& code = Field(f, 1);
-        if (IsGroupMarker(code) || FirstTransformField(code) == 0) continue;
+        if (IsGroupMarker(code) || code == "LTS" || FirstTransformField(code) == 0) continue;
         if (code == "BEZ") {
             // Patches are drawn at their control points, whatever the transform says.
             std::vector<Vec3> points;
@@ -85,8 +84,13 @@ Pov37Camera ViewCamera(const ViewState& view, float reach) {
     };
     const Direction location = along(f.centre, f.forward, -back);
     Pov37Camera camera;
-    camera.location = {static_cast<float>(location.x), static_cast<float>(location.y),
-                       static_cast<float>(location.z)};
+    const auto single = [](const Direction& d) {
+        return Vec3{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z)};
+    };
+    camera.location = single(location);
+    camera.target = single(f.centre);
+    camera.up = single(f.up);
+    camera.right = single(f.right);
     camera.lines = {
         "// The camera of the view: orthographic, framing the world window",
         "camera {",
@@ -139,9 +143,12 @@ Pov37Camera DialogCamera(const CameraSettings& c, float reach) {
     lines.push_back("  location " + Text(location));
     if (Length(direction) > Eps) lines.push_back("  direction " + Text(direction));
     if (Length(up) > Eps) lines.push_back("  up " + Text(up));
-    // POV-Ray's own axes are left-handed; the right vector turned round shows the views' axes.
-    if (Length(right) <= Eps) right = {4.0f / 3, 0, 0};
-    lines.push_back("  right " + Text(Times(right, -1)));
+    // The right vector gives the picture's right only; its length follows the picture, so a
+    // square picture is not squashed.
+    if (Length(right) <= Eps) right = {1, 0, 0};
+    const float upLength = Length(up) > Eps ? Length(up) : 1;
+    lines.push_back("  right " + Text(Times(right, upLength / Length(right))) +
+                    " * image_width / image_height");
     const Vec3 look = Minus(lookAt, location);
     if (Parallel(look, {0, 1, 0})) {
         const Vec3 sky = Length(up) > Eps && !Parallel(look, up) ? up : Vec3{0, 0, 1};
@@ -150,6 +157,12 @@ Pov37Camera DialogCamera(const CameraSettings& c, float reach) {
     lines.push_back("  look_at " + Text(lookAt));
     lines.push_back("}");
     camera.location = location;
+    camera.target = lookAt;
+    const Vec3 sky = Length(up) > Eps ? Times(up, 1 / Length(up)) : Vec3{0, 1, 0};
+    camera.up = sky;
+    const Vec3 side{sky.y * look.z - sky.z * look.y, sky.z * look.x - sky.x * look.z,
+                    sky.x * look.y - sky.y * look.x};
+    camera.right = Length(side) > Eps ? Times(side, 1 / Length(side)) : Vec3{1, 0, 0};
     return camera;
 }
 

@@ -11,17 +11,9 @@ Pov37Options Pov37OptionsFor(App& app, const std::string& fileName) {
     options.fileName = fileName;
     options.date = app.platform.ShortDate();
     options.time = app.platform.ShortTime();
-    options.colorCatalog =
-        FindCatalog(CatalogKind::Color, app.exports.RayTracerChoice, app.exports.BundledCatalogs);
     options.camera = app.exports.Camera;
     options.view = app.view;
     return options;
-}
-
-std::string MissingImagesMessage(const std::vector<std::string>& images) {
-    std::string text = "These height-field images were not found; their objects are left out:";
-    for (const std::string& image : images) text += "\n" + image;
-    return text;
 }
 
 ExportResult ExportPov37(App& app) {
@@ -38,8 +30,8 @@ ExportResult ExportPov37(App& app) {
         Warn(app.platform, WriteFailureText(outcome) + " Nothing was exported.", Pov37Title);
         return ExportResult::WriteFailed;
     }
-    if (!scene.missingImages.empty())
-        Warn(app.platform, MissingImagesMessage(scene.missingImages), Pov37Title);
+    if (const std::string message = Pov37Message(scene); !message.empty())
+        Warn(app.platform, message, Pov37Title);
     return ExportResult::Written;
 }
 

@@ -20,7 +20,4 @@ void POV37CMD(App& app);
 inline constexpr const char* Pov37Title = "Export to POV-Ray 3.7";
 inline constexpr const char* Pov37DefaultName = "VEXLOR.pov";
 
-// The message after a scene that names missing height-field images.
-std::string MissingImagesMessage(const std::vector<std::string>& images);
-
 }  // namespace vexlor

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 
@@ -41,8 +43,12 @@ std::map<std::string, std::string> CopyImages(const ObjectList& objects,
         const std::string& path = Field(f, 2);
         if (Field(f, 1) != "HFL" || names.count(path) || !FileExists(path)) continue;
         const auto content = ReadWholeFile(path);
-        const std::string name = "image" + std::to_string(names.size() + 1) +
-                                 std::filesystem::path(path).extension().string();
+        // The copy's name keeps only an extension of letters and digits: the scene quotes it.
+        std::string extension = std::filesystem::path(path).extension().string();
+        if (!std::all_of(extension.begin() + (extension.empty() ? 0 : 1), extension.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            extension.clear();
+        const std::string name = "image" + std::to_string(names.size() + 1) + extension;
         if (content && WriteFileAtomically(JoinFolder(folder, name), *content)) names[path] = name;
     }
     return names;
@@ -81,6 +87,8 @@ PreparedRender PrepareRender(App& app, const std::string& folder, int width, int
         return render;
     }
     render.missingImages = scene.missingImages;
+    render.message = Pov37Message(scene);
+    render.lines = LineLabels(scene, app.objects);
     render.imagePath = JoinFolder(folder, "preview.png");
     std::error_code ec;
     std::filesystem::remove(render.imagePath, ec);
@@ -146,7 +154,8 @@ void RenderDone(App& app, const RayTraceResult& result) {
     }
     if (result.exitStatus != 0 || !FileExists(r.renderImage)) {
         r.note = "POV-Ray could not render the scene.";
-        Warn(app.platform, RayTracerErrorText(result.messages), RayTracerErrorTitle);
+        Warn(app.platform, ErrorAtObject(RayTracerErrorText(result.messages), r.renderLines),
+             RayTracerErrorTitle);
         return;
     }
     r.percent = 100;
@@ -156,8 +165,7 @@ void RenderDone(App& app, const RayTraceResult& result) {
     ++r.imageCount;
     // The window's note line keeps what POV-Ray warned about and the images left out.
     r.note = RayTracerWarnings(result.messages);
-    if (!r.renderMissing.empty())
-        r.note += (r.note.empty() ? "" : "\n") + MissingImagesMessage(r.renderMissing);
+    if (!r.renderMessage.empty()) r.note += (r.note.empty() ? "" : "\n") + r.renderMessage;
 }
 
 }  // namespace
@@ -193,6 +201,8 @@ void RenderPreviewCMD(App& app) {
         r.renderRecords.push_back(app.objects.Record(i));
     r.renderImage = prepared.imagePath;
     r.renderMissing = prepared.missingImages;
+    r.renderMessage = prepared.message;
+    r.renderLines = prepared.lines;
     app.platform.ShowDialog(RenderPreviewDialogName, false);
     process->Start(
         prepared.job, [&app](int percent) { app.render.percent = percent; },

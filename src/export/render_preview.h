@@ -9,6 +9,7 @@
 
 #include "core/object_list.h"
 #include "core/ray_trace.h"
+#include "export/pov37_scene.h"
 #include "state/render_state.h"
 
 namespace vexlor {
@@ -34,6 +35,10 @@ struct PreparedRender {
     RayTraceJob job;
     std::string imagePath;
     std::vector<std::string> missingImages;
+    // What the scene shows otherwise than the records say (Pov37Message); empty when nothing.
+    std::string message;
+    // For naming the object that wrote a line POV-Ray complains about.
+    SceneLineLabels lines;
     std::string problem;  // why nothing could be prepared; empty when ready
 };
 

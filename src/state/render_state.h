@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/view_state.h"
@@ -10,6 +11,14 @@
 namespace vexlor {
 
 inline constexpr const char* RenderPreviewDialogName = "RenderPreviewDialog";
+
+// The object of each line of a rendered scene, by its label ("Object 7 (BOX, texture X)"), for
+// naming the object POV-Ray complains about.
+struct SceneLineLabels {
+    // (line number from 1, object number; 0 for the lines of no object), in line order.
+    std::vector<std::pair<int, int>> objectLines;
+    std::vector<std::string> labels;  // by object number from 1
+};
 
 // The render's own folder under the system's temporary folder (export/render_preview.h).
 class TempFolder;
@@ -33,6 +42,8 @@ struct RenderPreviewState {
     std::vector<std::string> renderRecords;
     std::string renderImage;
     std::vector<std::string> renderMissing;
+    std::string renderMessage;
+    SceneLineLabels renderLines;
     std::shared_ptr<TempFolder> folder;
 };
 

@@ -98,15 +98,19 @@ TEST(ColourCatalogue, IsReadOnceForTheWholeExport) {
     EXPECT_EQ(out.lines.Content(), " texture {color Red}\r\n texture {Jade}\r\n");
 }
 
-TEST(ColourCatalogue, IsReadOnceForTheWholeNewerSceneToo) {
+TEST(ColourCatalogue, DoesNotDecideWhatTheNewerSceneWrites) {
+    // POV-Ray's own include files decide: a user's colors.pv that lists a texture, or a colour
+    // POV-Ray does not declare, still gives a scene that parses.
     testing::TempDir dir;
+    testing::ScopedWorkingDirectory cwd(dir.Dir());
+    WriteFile("colors.pv", "Cherry\r\nJade\r\nRed\r\n");
     Pov37Context context;
-    context.colorCatalog = dir.Path("colors.pv");
-    WriteFile(context.colorCatalog, "Cherry\r\nPlum\r\n");
-    EXPECT_EQ(Pov37Texture("Cherry", context.Colors()), "texture { pigment { color Cherry } }");
-    fs::remove(context.colorCatalog);
-    EXPECT_EQ(Pov37Texture("Plum", context.Colors()), "texture { pigment { color Plum } }");
-    EXPECT_EQ(Pov37Texture("Jade", context.Colors()), "texture { Jade }");
+    EXPECT_EQ(Pov37Texture("Red", context), "texture { pigment { color Red } }");
+    EXPECT_EQ(Pov37Texture("Jade", context), "texture { Jade }");
+    EXPECT_EQ(Pov37Texture("Cherry", context), Pov37DefaultTexture);
+    EXPECT_EQ(context.notes, std::vector<std::string>{
+                                 "Object 0 (): the texture Cherry is not one POV-Ray knows; it "
+                                 "was rendered grey."});
 }
 
 TEST(ExportToAMissingFolder, NamesTheFileAndTheReasonInEveryFormat) {

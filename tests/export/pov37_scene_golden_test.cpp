@@ -29,11 +29,16 @@ class Pov37Golden : public ::testing::Test {
     testing::TestApp t;
 };
 
+constexpr const char* PatchNote =
+    "Object 23 (BEZ): a patch has no inside, so it cannot be part of a difference or an "
+    "intersection; it was left out.";
+
 TEST_F(Pov37Golden, EveryKindSeenAsTheIsoView) {
     EXPECT_TRUE(testing::MatchesGolden("export/every_kind_37.pov", Export("every_kind_37.pov")));
-    // Both height-field images are missing: the export names them.
+    // Both height-field images are missing and a patch cannot cut: one message names them all.
     ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_EQ(t.platform.messages[0].text, MissingImagesMessage({"hills.gif", "cliff.PNG"}));
+    EXPECT_EQ(t.platform.messages[0].text,
+              MissingImagesMessage({"hills.gif", "cliff.PNG"}) + "\n" + PatchNote);
     EXPECT_EQ(t.platform.messages[0].title, Pov37Title);
 }
 
@@ -42,7 +47,7 @@ TEST_F(Pov37Golden, TheCameraDialogsCamera) {
     testing::WriteFile("hills.gif", "GIF89a");
     testing::WriteFile("cliff.PNG", "png");
     EXPECT_TRUE(testing::MatchesGolden("export/camera_37.pov", Export("camera_37.pov")));
-    EXPECT_TRUE(t.platform.messages.empty());
+    EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>{PatchNote});
 }
 
 TEST(ExportPov37, AsksForTheNameWithItsTitleAndDefaultAndACancelWritesNothing) {

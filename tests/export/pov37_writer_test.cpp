@@ -28,12 +28,19 @@ class Pov37Shapes : public ::testing::Test {
   protected:
     Pov37Shapes() : cwd(dir.Dir()) {
         WriteFile("colors.pv", "Red\r\nCherry\r\n");
-        context.colorCatalog = "colors.pv";
     }
+    // The file's lines: a big mesh comes as one piece of several.
     std::vector<std::string> Write(const std::string& record, const std::string& texture,
                                    bool bare) {
-        std::vector<std::string> lines;
-        WritePov37Shape(lines, record, texture, bare, context);
+        std::vector<std::string> pieces, lines;
+        WritePov37Shape(pieces, record, texture, bare, context);
+        for (const std::string& piece : pieces)
+            for (size_t start = 0;;) {
+                const size_t end = piece.find("\r\n", start);
+                lines.push_back(piece.substr(start, end - start));
+                if (end == std::string::npos) break;
+                start = end + 2;
+            }
         return lines;
     }
     testing::TempDir dir;
@@ -64,14 +71,50 @@ TEST_F(Pov37Shapes, EachKindInTheOrderTheViewDrawsIt) {
           "}"}},
         {"cone: apex at the origin, bare in a group",
          "CON .5 2 0 0 0 0 1 0 1 1 1",
-         "Red",
+         "",
          true,
          {"cone { <0, -2, 0>, .5, <0, 0, 0>, 0", "  translate <0, 1, 0>", "}"}},
         {"sphere: centre is the translation, x scale only, no rotation",
          "SPH 2 10 20 30 1 -2 .5 -.5 3 3",
+         "Orange",
+         false,
+         {"sphere { <1, -2, .5>, 1", "  texture { pigment { color Orange } }", "}"}},
+        {"a colour of the user's catalogue that POV-Ray does not declare is grey",
+         "SPH 1 0 0 0 0 0 0 1 1 1",
          "Cherry",
          false,
-         {"sphere { <1, -2, .5>, 1", "  texture { pigment { color Cherry } }", "}"}},
+         {"sphere { <0, 0, 0>, 1",
+          "  // The texture Cherry is not one POV-Ray knows: the default grey instead", grey, "}"}},
+        {"the program's own colour, written from its numbers",
+         "SPH 1 0 0 0 0 0 0 1 1 1",
+         "rgb <1.50, -0.25, 1e-1>",
+         false,
+         {"sphere { <0, 0, 0>, 1", "  texture { pigment { color rgb <1.5, -.25, .1> } }", "}"}},
+        {"a member's own entry shows even in a group",
+         "SPH 1 0 0 0 0 0 0 1 1 1",
+         "Jade",
+         true,
+         {"sphere { <0, 0, 0>, 1", "  texture { Jade }", "}"}},
+        {"a negative torus radius is its magnitude",
+         "TOR -1 .3 0 0 0 0 0 0 1 1 1",
+         "",
+         true,
+         {"torus { 1, .3", "}"}},
+        {"a flat cylinder keeps a thousandth of its size",
+         "CYL 1 0 30 0 0 0 0 0 1 1 1",
+         "",
+         true,
+         {"cylinder { <0, -5E-04, 0>, <0, 5E-04, 0>, 1", "  rotate <30, 0, 0>", "}"}},
+        {"a flat ellipsoid too",
+         "ELI 2 0 1 0 0 0 0 0 0 1 1 1",
+         "",
+         true,
+         {"sphere { <0, 0, 0>, 1", "  scale <2, .002, 1>", "}"}},
+        {"a number out of range leaves the object out",
+         "SPH 1e400 0 0 0 0 0 0 1 1 1",
+         "",
+         false,
+         {"// SPH left out: a number is out of range"}},
         {"ellipsoid: a scaled sphere",
          "ELI 1 2 3 0 0 90 0 0 0 1 1 1",
          "Jade",
@@ -97,7 +140,7 @@ TEST_F(Pov37Shapes, EachKindInTheOrderTheViewDrawsIt) {
          "BOX 0 0 0 0 0 0 1 0 1",
          "",
          true,
-         {"box { <-1, -1, -1>, <1, 1, 1>", "  scale <1, 1E-05, 1>", "}"}},
+         {"box { <-1, -1, -1>, <1, 1, 1>", "  scale <1, .001, 1>", "}"}},
         {"a polygon is a triangle in the z = 0 plane",
          "POL 0 0 1 0 0 1 0 0 0 0 0 0 1 1 1",
          "",
@@ -163,21 +206,74 @@ TEST_F(Pov37Shapes, MeshesDropFlatTrianglesAndBigOnesShareTheirCorners) {
 }
 
 TEST(Pov37Texture, EachFormOfTheEntry) {
-    testing::TempDir dir;
-    WriteFile(dir.Path("colors.pv"), "Cherry\r\n");
-    const std::string catalog = dir.Path("colors.pv");
-    EXPECT_EQ(Pov37Texture("Cherry", catalog), "texture { pigment { color Cherry } }");
-    // A colour of POV-Ray's colors.inc is a colour even when no catalogue lists it.
-    EXPECT_EQ(Pov37Texture("Red", dir.Path("none.pv")), "texture { pigment { color Red } }");
-    EXPECT_EQ(Pov37Texture("Jade", catalog), "texture { Jade }");
-    EXPECT_EQ(Pov37Texture("", catalog), "texture { pigment { color rgb <0.6, 0.6, 0.6> } }");
+    const struct {
+        const char* entry;
+        const char* texture;
+        bool noted;
+    } cases[] = {
+        {"Red", "texture { pigment { color Red } }", false},
+        {"Clear", "texture { pigment { color Clear } }", false},
+        {"Jade", "texture { Jade }", false},
+        {"Gold_Metal", "texture { Gold_Metal }", false},
+        {"", Pov37DefaultTexture, false},
+        {"rgb <1, 0, .5>", "texture { pigment { color rgb <1, 0, .5> } }", false},
+        {"rgb <-0.0, 2., 1E+00>", "texture { pigment { color rgb <0, 2, 1> } }", false},
+        // Anything else, however close, is the default grey with a note.
+        {"Gold_metal", Pov37DefaultTexture, true},
+        {"red", Pov37DefaultTexture, true},
+        {"rgb<1,0,0>", Pov37DefaultTexture, true},
+        {"rgb <1, 0, 0> ", Pov37DefaultTexture, true},
+        {"rgb <1, 0>", Pov37DefaultTexture, true},
+        {"rgb <1, 0, 0, 0>", Pov37DefaultTexture, true},
+        {"rgb <1, 0, 1e400>", Pov37DefaultTexture, true},
+        {"rgb <1, 0, x>", Pov37DefaultTexture, true},
+        {"rgb <1, 0, .>", Pov37DefaultTexture, true},
+        {"1.5", Pov37DefaultTexture, true},
+        {"Red }", Pov37DefaultTexture, true},
+        {"pigment { Red } } } #fopen F concat(chr(47), \"tmp\") write", Pov37DefaultTexture,
+         true},
+    };
+    for (const auto& c : cases) {
+        Pov37Context context;
+        EXPECT_EQ(Pov37Texture(c.entry, context), c.texture) << c.entry;
+        EXPECT_EQ(context.notes.size(), c.noted ? 1u : 0u) << c.entry;
+    }
 }
 
-TEST(Pov37Light, WhiteWhenTheEntryIsEmptyAndPlacedByItsTranslationOnly) {
-    EXPECT_EQ(Pov37Light("LTS 10 20 30 1 -2 3 .25 .25 .25", ""),
-              "light_source { <1, -2, 3> color White }");
-    EXPECT_EQ(Pov37Light("LTS 0 0 0 0 0 0 .25 .25 .25", "Orange"),
-              "light_source { <0, 0, 0> color Orange }");
+TEST(Pov37Light, ColoursOnlyWhiteOtherwiseWithANote) {
+    const struct {
+        const char* record;
+        const char* entry;
+        std::vector<std::string> lines;
+        const char* note;
+    } cases[] = {
+        {"LTS 10 20 30 1 -2 3 .25 .25 .25", "", {"light_source { <1, -2, 3> color White }"}, ""},
+        {"LTS 0 0 0 0 0 0 .25 .25 .25", "Orange", {"light_source { <0, 0, 0> color Orange }"}, ""},
+        {"LTS 0 0 0 0 0 0 1 1 1",
+         "rgb <.5, .5, 1>",
+         {"light_source { <0, 0, 0> color rgb <.5, .5, 1> }"},
+         ""},
+        {"LTS 0 0 0 0 0 0 1 1 1",
+         "Clear",
+         {"light_source { <0, 0, 0> color rgb <Clear.red, Clear.green, Clear.blue> }"},
+         ""},
+        {"LTS 0.0 0.0 0.0 10 20 -15 .25 .25 .25",
+         "Jade",
+         {"// The light's entry Jade is a texture, not a colour: White",
+          "light_source { <10, 20, -15> color White }"},
+         "Object 0 (): the texture Jade is not a colour; the light shines White."},
+        {"LTS 0 0 0 0 0 0 1 1 1",
+         "Bright_red",
+         {"// The light's entry Bright_red is not a colour POV-Ray knows: White",
+          "light_source { <0, 0, 0> color White }"},
+         "Object 0 (): the texture Bright_red is not a colour POV-Ray knows; the light shines "
+         "White."},
+    };
+    for (const auto& c : cases) {
+        Pov37Context context;
+        EXPECT_EQ(Pov37Light(c.record, c.entry, context), c.lines) << c.entry;
+        EXPECT_EQ(context.notes.empty() ? std::string() : context.notes.front(), c.note);
+    }
 }
 
 // The lines after the camera block of a whole scene.
@@ -191,12 +287,34 @@ std::string Body(const std::vector<std::pair<std::string, std::string>>& records
     const std::string text = Pov37SceneText(t.app.objects, options).text;
     const size_t camera = text.find("\r\n}\r\n\r\n");
     std::string body = text.substr(camera + 7);
+    // The default lights of a scene without one.
+    if (body.rfind("// The scene has no light", 0) == 0)
+        body = body.substr(body.find("shadowless }\r\n") + 14);
     for (size_t at = body.find('\r'); at != std::string::npos; at = body.find('\r'))
         body.erase(at, 1);
     return body;
 }
 
+// The control-point rows of the patch of p.bez: the points (column, row, 0).
+std::string PatchRows(const std::string& indent) {
+    std::string rows;
+    for (int row = 0; row < 4; ++row) {
+        rows += indent;
+        for (int col = 0; col < 4; ++col)
+            rows += "<" + std::to_string(col) + ", " + std::to_string(row) + ", 0>" +
+                    (row * 4 + col < 15 ? (col < 3 ? ", " : ",") : "");
+        rows += "\n";
+    }
+    return rows;
+}
+
 TEST(Pov37Groups, BracketingBecomesSoundCsg) {
+    testing::TempDir dir;
+    testing::ScopedWorkingDirectory cwd(dir.Dir());
+    std::vector<Vec3> points;
+    for (int k = 0; k < 16; ++k)
+        points.push_back({static_cast<float>(k % 4), static_cast<float>(k / 4), 0});
+    WriteFile("p.bez", PointFileText(points, PointLayout::BlankSeparated));
     const std::string grey = std::string("  ") + Pov37DefaultTexture + "\n";
     struct Case {
         const char* name;
@@ -204,9 +322,36 @@ TEST(Pov37Groups, BracketingBecomesSoundCsg) {
         std::string body;
     };
     const Case cases[] = {
-        {"a group of one shape is that shape with the group's texture",
+        {"a group of one shape is that shape with the group's texture, the member keeps its own",
          {{"UNION", ""}, {"SPH 1 0 0 0 0 0 0 1 1 1", "Red"}, {"ENDF", "Jade"}},
-         "// UNION\nobject {\n  sphere { <0, 0, 0>, 1\n  }\n  texture { Jade }\n}\n"},
+         "// UNION\nobject {\n  sphere { <0, 0, 0>, 1\n    texture { pigment { color Red } }\n"
+         "  }\n  texture { Jade }\n}\n"},
+        {"a member's texture inside a difference, the group's on the group",
+         {{"DIFFR", ""},
+          {"BOX 0 0 0 0 0 0 1 1 1", "Jade"},
+          {"SPH 1 0 0 0 1 0 0 1 1 1", ""},
+          {"ENDF", "Red"}},
+         "// DIFFR\ndifference {\n  box { <-1, -1, -1>, <1, 1, 1>\n    texture { Jade }\n  }\n"
+         "  sphere { <1, 0, 0>, 1\n  }\n  texture { pigment { color Red } }\n}\n"},
+        {"patches one group deeper cannot cut either",
+         {{"INTRS", ""},
+          {"SPH 1.5 0 0 0 0 0 0 1 1 1", ""},
+          {"UNION", ""},
+          {"BEZ p.bez 0 0 0 0 0 0 1 1 1", ""},
+          {"BOX 0 0 0 0 0 0 1 1 1", ""},
+          {"END", ""},
+          {"ENDF", ""}},
+         "// INTRS\nintersection {\n  sphere { <0, 0, 0>, 1.5\n  }\n"
+         "  // BEZ p.bez 0 0 0 0 0 0 1 1 1: a patch has no inside to cut with\n"
+         "  box { <-1, -1, -1>, <1, 1, 1>\n  }\n" + grey + "}\n"},
+        {"a difference of a patch shows the patch uncut, never its cutters",
+         {{"DIFFR", ""},
+          {"BEZ p.bez 0 0 0 0 0 0 1 1 1", ""},
+          {"SPH .5 0 0 0 0 0 0 1 1 1", ""},
+          {"ENDF", "Red"}},
+         "// DIFFR: its first member is a patch, which cannot be cut; it is shown uncut and the "
+         "cutters are left out\nobject {\n  bicubic_patch { type 1 flatness 0.01 u_steps 3 "
+         "v_steps 3\n" + PatchRows("    ") + "  }\n  texture { pigment { color Red } }\n}\n"},
         {"an empty group is left out",
          {{"INTRS", ""}, {"ENDF", ""}},
          "// INTRS group without shapes left out\n"},

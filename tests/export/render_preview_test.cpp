@@ -76,10 +76,10 @@ TEST_F(RenderPreview, RunsPovRayInAFolderOfItsOwnAndShowsTheWindow) {
     EXPECT_TRUE(std::filesystem::is_directory(job.workingDirectory));
     EXPECT_TRUE(t.app.render.rendering);
     EXPECT_EQ(t.platform.shownDialogs, std::vector<std::string>{RenderPreviewDialogName});
-    // No light in the scene: the preview lights it from the camera.
+    // No light in the scene: a key light and a fill light beside the camera.
     const std::string scene = Scene();
-    EXPECT_NE(scene.find("// The scene has no light: the preview lights it from the camera\r\n"
-                         "light_source { "),
+    EXPECT_NE(scene.find("// The scene has no light: a key light above and to the right of the "
+                         "camera, a fill light from the left\r\nlight_source { "),
               std::string::npos)
         << scene;
     // A second F5 while POV-Ray works starts nothing.
@@ -88,18 +88,30 @@ TEST_F(RenderPreview, RunsPovRayInAFolderOfItsOwnAndShowsTheWindow) {
     EXPECT_EQ(t.platform.beeps, 1);
 }
 
-TEST_F(RenderPreview, ASceneWithALightGetsNoOtherAndTheExportNeverGetsOne) {
+TEST_F(RenderPreview, ASceneWithALightGetsNoOtherAndTheExportIsLitAsThePreview) {
     AppendRecord(t.app, "LTS 0 0 0 1 2 3 .25 .25 .25");
     AppendRecord(t.app, "SPH 1 0 0 0 0 0 0 1 1 1");
     RenderPreviewCMD(t.app);
     const std::string scene = Scene();
-    EXPECT_EQ(scene.find("preview lights it"), std::string::npos);
+    EXPECT_EQ(scene.find("The scene has no light"), std::string::npos);
     EXPECT_NE(scene.find("light_source { <1, 2, 3> color White }"), std::string::npos);
 
+    // Without a light, the exported file carries the preview's lights: it renders alike.
     t.app.objects.Records[1] = "BOX 0 0 0 0 0 0 1 1 1";
+    t.app.objects.Records[2] = "SPH 1 0 0 0 0 0 0 1 1 1";
+    Pov37Options options = Pov37OptionsFor(t.app, "preview.pov");
+    options.preview = true;
+    const std::string preview = Pov37SceneText(t.app.objects, options).text;
     t.platform.AnswerPrompt("plain.pov");
     ASSERT_EQ(ExportPov37(t.app), ExportResult::Written);
-    EXPECT_EQ(ReadFile("plain.pov").find("light_source"), std::string::npos);
+    const std::string plain = ReadFile("plain.pov");
+    const auto lights = [](const std::string& text) {
+        const size_t from = text.find("// The scene has no light");
+        return from == std::string::npos ? std::string()
+                                         : text.substr(from, text.find("shadowless }") - from);
+    };
+    EXPECT_NE(lights(plain), "");
+    EXPECT_EQ(lights(plain), lights(preview));
 }
 
 TEST_F(RenderPreview, AFinishedRenderShowsThePictureOfTheStateItStartedFrom) {

@@ -1,6 +1,7 @@
 #include "render/render_support.h"
 
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -45,7 +46,10 @@ Rendered RenderAndDraw(const TempDir& dir, const std::string& scene, const std::
     return r;
 }
 
-bool IsObject(QRgb p) { return qRed(p) < 250 || qGreen(p) < 250 || qBlue(p) < 250; }
+bool IsObject(QRgb p) {
+    return std::abs(qRed(p) - qRed(Background)) > 3 || std::abs(qGreen(p) - qGreen(Background)) > 3 ||
+           std::abs(qBlue(p) - qBlue(Background)) > 3;
+}
 bool IsWire(QRgb p) { return qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 0; }
 
 namespace {

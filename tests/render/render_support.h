@@ -32,7 +32,9 @@ struct Rendered {
 Rendered RenderAndDraw(const TempDir& dir, const std::string& scene, const std::string& view,
                        int side);
 
-// A render pixel that is not the white background.
+// The scene's background as POV-Ray renders it.
+inline constexpr QRgb Background = 0xFFF1F3F7;
+// A render pixel that is not the background.
 bool IsObject(QRgb pixel);
 // A pixel of an object's wireframe: drawn in black (the axes have colours of their own).
 bool IsWire(QRgb pixel);

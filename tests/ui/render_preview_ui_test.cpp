@@ -105,7 +105,8 @@ TEST_F(RenderPreviewUi, F5RendersAndThePictureShowsWithAndWithoutTheWireframe) {
     const QImage plain = Shown();
     ASSERT_EQ(plain.size(), QSize(96, 96));
     EXPECT_GT(qRed(plain.pixel(48, 48)), 150);
-    EXPECT_EQ(plain.pixel(2, 2), qRgb(255, 255, 255));
+    // The soft grey background, which shows white and clear objects too.
+    EXPECT_EQ(plain.pixel(2, 2), qRgb(241, 243, 247));
 
     form.findChild<QCheckBox*>("RenderOverlay")->setChecked(true);
     const QImage overlaid = Shown();
@@ -165,7 +166,8 @@ TEST_F(RenderPreviewUi, TheCameraDialogsCameraKeepsTheViewsRightHandedAxes) {
     form.State().render.width = form.State().render.height = 96;
     CameraSettings& camera = form.State().exports.Camera;
     camera.CameraStatus = true;
-    camera.CameraLocationZ = "6";
+    // Where the YX view looks from.
+    camera.CameraLocationZ = "-6";
     Add("SPH .4 0 0 0 1 0 0 1 1 1", "Red");
     Add("SPH .4 0 0 0 -1 0 0 1 1 1", "Blue");
     ASSERT_TRUE(RenderAndWait());
@@ -173,7 +175,7 @@ TEST_F(RenderPreviewUi, TheCameraDialogsCameraKeepsTheViewsRightHandedAxes) {
     EXPECT_EQ(form.State().render.note, "") << "POV-Ray warned";
     const QImage picture = Shown();
     ASSERT_FALSE(picture.isNull());
-    // Seen from +z, as the YX view shows it: +x on the right.
+    // As the YX view shows it: +x on the right.
     const auto reddest = [&](int from, int to) {
         int best = 0;
         for (int x = from; x < to; ++x)
@@ -198,13 +200,19 @@ TEST_F(RenderPreviewUi, ACameraOnItsLookAtPointIsMovedBackAndRenders) {
 
 TEST_F(RenderPreviewUi, PovRaysOwnErrorTextIsShown) {
     form.State().render.width = form.State().render.height = 32;
+    // An image POV-Ray cannot read stops its parse; the message names the object.
+    testing::TempDir dir;
+    testing::WriteFile(dir.Path("broken.png"), "not an image");
     Add("SPH .5 0 0 0 0 0 0 1 1 1", "NoSuchTexture");
+    Add("HFL " + dir.Path("broken.png") + " 0 0 0 0 0 0 1 1 1");
     ASSERT_TRUE(RenderAndWait());
     ASSERT_TRUE(WaitUntil([&] { return !catcher.messages.empty(); }, 2000));
     ASSERT_EQ(catcher.messages.size(), 1u);
-    EXPECT_EQ(catcher.messages[0].rfind("POV-Ray: ", 0), 0u) << catcher.messages[0];
-    EXPECT_NE(catcher.messages[0].find("NoSuchTexture"), std::string::npos) << catcher.messages[0];
-    EXPECT_NE(catcher.messages[0].find("Parse Error"), std::string::npos) << catcher.messages[0];
+    EXPECT_EQ(catcher.messages[0].rfind("POV-Ray: Object 2 (HFL): File 'preview.pov' line ", 0),
+              0u)
+        << catcher.messages[0];
+    EXPECT_NE(catcher.messages[0].find("Parse Error"), std::string::npos)
+        << catcher.messages[0];
     EXPECT_EQ(form.State().render.imageCount, 0);
 }
 
