@@ -70,7 +70,8 @@ float SceneReach(const ObjectList& objects) {
         const Transform t = ReadTransform(f);
         reach = std::max(reach, Length(t.translation) + Extent(f, t));
     }
-    return std::isfinite(reach) ? reach : 1e6f;
+    // Beyond this the camera's own arithmetic would leave the range of a single.
+    return std::isfinite(reach) ? std::min(reach, 1e30f) : 1e6f;
 }
 
 Pov37Camera ViewCamera(const ViewState& view, float reach) {

@@ -1,5 +1,7 @@
 #include "export/pov37_export.h"
 
+#include <filesystem>
+
 #include "core/text_file.h"
 #include "curves/save_path.h"
 #include "state/app.h"
@@ -16,6 +18,11 @@ Pov37Options Pov37OptionsFor(App& app, const std::string& fileName) {
     return options;
 }
 
+std::string Pov37NameFor(const std::string& currentFile) {
+    if (currentFile.empty()) return Pov37DefaultName;
+    return std::filesystem::path(currentFile).replace_extension(".pov").string();
+}
+
 ExportResult ExportPov37(App& app) {
     if (app.objects.ObjectCount < 1) {
         Warn(app.platform, NoObjectsMessage, Pov37Title);
@@ -23,7 +30,7 @@ ExportResult ExportPov37(App& app) {
         return ExportResult::NoObjects;
     }
     const std::string name =
-        app.platform.InputBox(ExportPromptMessage, Pov37Title, Pov37DefaultName);
+        app.platform.InputBox(ExportPromptMessage, Pov37Title, Pov37NameFor(app.files.CurrentFile));
     if (name.empty()) return ExportResult::Cancelled;
     const Pov37Scene scene = Pov37SceneText(app.objects, Pov37OptionsFor(app, name));
     if (const WriteOutcome outcome = WriteFileAtomically(name, scene.text); !outcome) {

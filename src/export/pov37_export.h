@@ -19,5 +19,8 @@ void POV37CMD(App& app);
 
 inline constexpr const char* Pov37Title = "Export to POV-Ray 3.7";
 inline constexpr const char* Pov37DefaultName = "VEXLOR.pov";
+// The name the prompt offers: the scene's own with ".pov" ("tour.pov" for tour.cad), else
+// Pov37DefaultName.
+std::string Pov37NameFor(const std::string& currentFile);
 
 }  // namespace vexlor

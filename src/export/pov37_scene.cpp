@@ -315,21 +315,20 @@ bool PlaneHides(const Node& node, const Vec3& camera, const std::vector<Vec3>& p
 // left, both far out along the camera's view so they light the whole scene alike.
 std::vector<std::string> DefaultLights(const Pov37Camera& camera) {
     const Vec3& c = camera.location;
-    const Vec3 back = Minus(c, camera.target);
-    const float far = std::max(1.0f, std::sqrt(Dot(back, back)));
+    const Vec3& t = camera.target;
+    const double bx = double{c.x} - t.x, by = double{c.y} - t.y, bz = double{c.z} - t.z;
+    const double far = std::max(1.0, std::sqrt(bx * bx + by * by + bz * bz));
     const Vec3& u = camera.up;
     const Vec3& r = camera.right;
-    const auto at = [&](float up, float right) {
-        return Vec3{c.x + (u.x * up + r.x * right) * far, c.y + (u.y * up + r.y * right) * far,
-                    c.z + (u.z * up + r.z * right) * far};
+    const auto at = [&](double up, double right) {
+        return Direction{c.x + (u.x * up + r.x * right) * far, c.y + (u.y * up + r.y * right) * far,
+                         c.z + (u.z * up + r.z * right) * far};
     };
-    const Vec3 key = at(.7f, .5f), fill = at(-.2f, -.8f);
     return {
         "// The scene has no light: a key light above and to the right of the camera, a fill "
         "light from the left",
-        "light_source { " + Pov37Vector(key.x, key.y, key.z) + " color rgb <1, 1, 1> }",
-        "light_source { " + Pov37Vector(fill.x, fill.y, fill.z) +
-            " color rgb <.35, .35, .35> shadowless }",
+        "light_source { " + Pov37Vector(at(.7, .5)) + " color rgb <1, 1, 1> }",
+        "light_source { " + Pov37Vector(at(-.2, -.8)) + " color rgb <.35, .35, .35> shadowless }",
     };
 }
 

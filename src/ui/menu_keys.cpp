@@ -22,7 +22,9 @@ const std::vector<MenuShortcut>& MenuShortcuts() {
         {"PrintCMD", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"ExitCMD", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"DelCMD", QKeySequence(Qt::Key_Delete)},
-        {"POVCMD", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        // Ctrl+E is the export that renders today; the older POV format has a key of its own.
+        {"POV37CMD", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"POVCMD", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
         {"RenderPreviewCMD", QKeySequence(Qt::Key_F5)},
     };
     return keys;

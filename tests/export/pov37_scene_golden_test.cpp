@@ -50,6 +50,13 @@ TEST_F(Pov37Golden, TheCameraDialogsCamera) {
     EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>{PatchNote});
 }
 
+TEST(ExportPov37, TheOfferedNameFollowsTheScene) {
+    EXPECT_EQ(Pov37NameFor(""), "VEXLOR.pov");
+    EXPECT_EQ(Pov37NameFor("tour.cad"), "tour.pov");
+    EXPECT_EQ(Pov37NameFor("scenes/tour.cad"), "scenes/tour.pov");
+    EXPECT_EQ(Pov37NameFor("noext"), "noext.pov");
+}
+
 TEST(ExportPov37, AsksForTheNameWithItsTitleAndDefaultAndACancelWritesNothing) {
     testing::TempDir dir;
     testing::ScopedWorkingDirectory cwd(dir.Dir());

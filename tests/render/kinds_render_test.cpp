@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "core/vec3.h"
@@ -24,6 +25,7 @@ enum class Check {
     Wireframe,  // the silhouette lies on the wireframe and covers it
     Inside,     // the picture stays inside the wireframe (cuts and missing parts show less)
     Covered,    // the picture is covered everywhere (an infinite plane)
+    Spots,      // only the spots (a plane that must not hide what stands behind it)
 };
 
 // A spot in the view's world coordinates and what the picture holds there.
@@ -176,6 +178,81 @@ const std::vector<KindCase>& Cases() {
          "yx",
          Check::Wireframe,
          {{-.5f, .5f, "red"}, {.5f, .5f, "blue"}, {-.5f, -.5f, "green"}, {.5f, -.5f, "grey"}}},
+        {"LightWithATextureEntry",
+         {{"LTS 0.0 0.0 0.0 10 20 -15 .25 .25 .25", "Jade"}, {"SPH .5 0 0 0 0 0 0 1 1 1", "Red"}},
+         "yx",
+         Check::Wireframe,
+         {{0, 0, "red"}},
+         "Object 1 (LTS): the texture Jade is not a colour; the light shines White."},
+        {"ClearLight",
+         {{"LTS 0.0 0.0 0.0 10 20 -15 .25 .25 .25", "Clear"}, {"SPH .5 0 0 0 0 0 0 1 1 1", ""}},
+         "yx",
+         Check::Wireframe,
+         {{0, 0, "grey"}}},
+        {"UnknownEntriesRenderGrey",
+         {{"SPH .35 0 0 0 -.5 .5 0 1 1 1", "Gold_metal"},
+          {"SPH .35 0 0 0 .5 .5 0 1 1 1", "rgb<1,0,0>"},
+          {"SPH .35 0 0 0 -.5 -.5 0 1 1 1", "1.5"},
+          {"SPH .35 0 0 0 .5 -.5 0 1 1 1", "rgb <0, 0, 1>"}},
+         "yx",
+         Check::Wireframe,
+         {{-.5f, .5f, "grey"}, {.5f, .5f, "grey"}, {-.5f, -.5f, "grey"}, {.5f, -.5f, "blue"}},
+         "Object 1 (SPH): the texture Gold_metal is not one POV-Ray knows; it was rendered grey."},
+        {"MemberTexturesInAGroup",
+         {{"DIFFR", ""},
+          {"BOX 0 0 0 0 0 0 .7 .7 .3", "Jade"},
+          {"SPH .35 0 0 0 0 0 0 1 1 1", ""},
+          {"ENDF", "Red"}},
+         "yx",
+         Check::Inside,
+         {{.5f, .5f, "green"}, {0, 0, "background"}}},
+        {"PatchOneGroupDeeperInAnIntersection",
+         {{"INTRS", ""},
+          {"SPH .9 0 0 0 0 0 0 1 1 1", ""},
+          {"UNION", ""},
+          {"BEZ lifted.bez 0 0 0 0 0 0 1 1 1", ""},
+          {"BOX 0 0 0 0 0 0 .5 .5 .5", ""},
+          {"END", ""},
+          {"ENDF", ""}},
+         "yx",
+         Check::Inside,
+         {{0, 0, "grey"}, {.7f, 0, "background"}}},
+        {"DifferenceOfAPatchShowsThePatch",
+         {{"DIFFR", ""},
+          {"BEZ lifted.bez 0 0 0 0 0 0 1 1 1", ""},
+          {"SPH .5 0 0 0 0 0 0 1 1 1", ""},
+          {"ENDF", "Red"}},
+         "yx",
+         Check::Wireframe,
+         {{0, 0, "red"}, {.6f, .6f, "red"}}},
+        {"NegativeTorusRadius",
+         {{"TOR -.5 .15 70 0 0 0 0 0 1 1 1", ""}},
+         "iso",
+         Check::Wireframe,
+         {{0, 0, "background"}}},
+        {"FlatCylinder", {{"CYL .6 0 30 0 0 0 0 0 1 1 1", ""}}, "iso", Check::Wireframe, {}},
+        {"FlatEllipsoid", {{"ELI .6 0 .4 0 0 0 0 0 0 1 1 1", ""}}, "iso", Check::Wireframe, {}},
+        {"TorusScaledFlat", {{"TOR .5 .15 0 0 0 0 0 0 1 0 1", ""}}, "iso", Check::Wireframe, {}},
+        {"PlaneBeforeTheObjectsSideView",
+         {{"PLN X 0 0 0 .8 0 0 1 1 1", "Green"}, {"SPH .4 0 0 0 0 0 0 1 1 1", "Red"}},
+         "yz",
+         Check::Spots,
+         {{0, 0, "red"}}},
+        {"PlaneBeforeTheObjectsIso",
+         {{"PLN X 0 0 0 .8 0 0 1 1 1", "Green"}, {"SPH .4 0 0 0 0 0 0 1 1 1", "Red"}},
+         "iso",
+         Check::Spots,
+         {{0, 0, "red"}}},
+        {"BmpHeightField",
+         {{"HFL pyramid.bmp 0 20 0 -.5 -.4 -.5 1 .8 1", ""}},
+         "iso",
+         Check::Wireframe,
+         {}},
+        {"HeightFieldNamedWithoutAnExtension",
+         {{"HFL pyramid 0 20 0 -.5 -.4 -.5 1 .8 1", ""}},
+         "iso",
+         Check::Wireframe,
+         {}},
         {"MissingHeightField",
          {{"HFL gone.png 0 0 0 .2 0 0 .6 .6 .6", ""}, {"SPH .3 0 0 0 -.5 0 0 1 1 1", ""}},
          "yx",
@@ -219,6 +296,8 @@ TEST_P(KindRender, RendersWithoutWarningWhereTheWireframeIs) {
     WriteFile(dir.Path("lifted.bez"), LiftedPatch());
     WriteFile(dir.Path("strip.tri"), Strip());
     WritePyramidImage(dir.Path("pyramid.png"));
+    WritePyramidImage(dir.Path("pyramid.bmp"));
+    std::filesystem::copy_file(dir.Path("pyramid.png"), dir.Path("pyramid"));
     const Rendered r = RenderAndDraw(dir, WriteScene(dir, c.records), c.view, Side);
     ASSERT_EQ(r.run.status, 0) << r.run.err;
     EXPECT_TRUE(NoWarning(r.run));
@@ -228,7 +307,7 @@ TEST_P(KindRender, RendersWithoutWarningWhereTheWireframeIs) {
         for (int y = 0; y < Side; ++y)
             for (int x = 0; x < Side; ++x)
                 ASSERT_TRUE(IsObject(r.picture.pixel(x, y))) << x << "," << y;
-    } else {
+    } else if (c.check != Check::Spots) {
         EXPECT_EQ(ObjectInsideWire(r, Slack), "") << "object pixels away from the wireframe";
     }
     if (c.check == Check::Wireframe) {

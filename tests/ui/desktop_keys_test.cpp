@@ -76,7 +76,8 @@ TEST_F(DesktopKeys, EachShortcutRunsItsCommand) {
         {Qt::CTRL | Qt::Key_P, "PrintCMD", "MessageBox: Print; "},
         {Qt::CTRL | Qt::Key_Q, "ExitCMD", "MessageBox: EXIT; "},
         {QKeyCombination(Qt::Key_Delete), "DelCMD", "MessageBox: Delete Object; "},
-        {Qt::CTRL | Qt::Key_E, "POVCMD", "InputBox: Export to POV; "},
+        {Qt::CTRL | Qt::Key_E, "POV37CMD", "InputBox: Export to POV-Ray 3.7; "},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_E, "POVCMD", "InputBox: Export to POV; "},
     };
     AppendRecord(form.State(), "BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
     form.SyncFromState();
