@@ -338,9 +338,12 @@ Pov37Scene Pov37SceneText(const ObjectList& objects, const Pov37Options& options
     Pov37Scene scene;
     LineWriter out;
     int line = 0;
-    const auto write = [&](const std::string& text, int owner) {
+    const auto mark = [&](int owner) {
         if (scene.objectLines.empty() || scene.objectLines.back().second != owner)
             scene.objectLines.emplace_back(line + 1, owner);
+    };
+    const auto write = [&](const std::string& text, int owner) {
+        mark(owner);
         out.WriteLine(text);
         line += 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     };
@@ -391,7 +394,21 @@ Pov37Scene Pov37SceneText(const ObjectList& objects, const Pov37Options& options
                                "shadows and shows in reflections, but does not hide them");
             block.owners.insert(block.owners.begin(), node.object);
         }
-        for (size_t i = 0; i < block.lines.size(); ++i) write(block.lines[i], block.owners[i]);
+        for (size_t i = 0; i < block.lines.size(); ++i) {
+            std::string& text = block.lines[i];
+            std::string& buffer = out.Buffer();
+            if (text.size() > (1u << 20) && text.size() > buffer.size()) {
+                // A big mesh's text becomes the scene's buffer rather than being copied into it.
+                mark(block.owners[i]);
+                line += 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+                text.insert(0, buffer);
+                buffer = std::move(text);
+                out.EndLine();
+            } else {
+                write(text, block.owners[i]);
+            }
+            std::string().swap(text);
+        }
     }
     scene.text = out.TakeContent();
     scene.missingImages = std::move(context.missingImages);

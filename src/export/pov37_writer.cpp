@@ -266,30 +266,56 @@ uint64_t Bits(float v) {
     return b;
 }
 
-SharedCorners ShareCorners(const std::vector<Triangle>& triangles) {
+uint64_t CornerHash(const Vec3& corner) {
+    uint64_t h = Bits(corner.x) * 0x9E3779B97F4A7C15ull;
+    h ^= Bits(corner.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+    h ^= Bits(corner.z) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
+    return h ^ (h >> 29);
+}
+
+// The triangles that are not flat, in order.
+template <typename Take>
+void ForEachSolid(const std::vector<Triangle>& triangles, Take take) {
+    for (const Triangle& tri : triangles)
+        if (!Degenerate(tri)) take(tri);
+}
+
+SharedCorners ShareCorners(const std::vector<Triangle>& triangles, size_t count) {
     SharedCorners shared;
+    // Kept at most half full; it grows as corners come, as meshes share most of theirs.
     size_t slots = 16;
-    while (slots < triangles.size() * 3 * 2) slots *= 2;
+    while (slots < count) slots *= 2;
     std::vector<uint32_t> table(slots, UINT32_MAX);
-    shared.faces.reserve(triangles.size() * 3);
+    shared.faces.reserve(count * 3);
     const auto same = [](const Vec3& a, const Vec3& b) {
         return a.x == b.x && a.y == b.y && a.z == b.z;
     };
-    for (const Triangle& tri : triangles)
+    const auto place = [&](uint32_t index) {
+        size_t slot = static_cast<size_t>(CornerHash(shared.vertices[index])) & (slots - 1);
+        while (table[slot] != UINT32_MAX) slot = (slot + 1) & (slots - 1);
+        table[slot] = index;
+    };
+    ForEachSolid(triangles, [&](const Triangle& tri) {
         for (const Vec3& corner : tri) {
-            uint64_t h = Bits(corner.x) * 0x9E3779B97F4A7C15ull;
-            h ^= Bits(corner.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-            h ^= Bits(corner.z) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-            h ^= h >> 29;
-            size_t slot = static_cast<size_t>(h) & (slots - 1);
+            size_t slot = static_cast<size_t>(CornerHash(corner)) & (slots - 1);
             while (table[slot] != UINT32_MAX && !same(shared.vertices[table[slot]], corner))
                 slot = (slot + 1) & (slots - 1);
-            if (table[slot] == UINT32_MAX) {
-                table[slot] = static_cast<uint32_t>(shared.vertices.size());
-                shared.vertices.push_back(corner);
+            if (table[slot] != UINT32_MAX) {
+                shared.faces.push_back(table[slot]);
+                continue;
             }
-            shared.faces.push_back(table[slot]);
+            const auto index = static_cast<uint32_t>(shared.vertices.size());
+            shared.vertices.push_back(corner);
+            shared.faces.push_back(index);
+            if (shared.vertices.size() * 2 <= slots) {
+                table[slot] = index;
+                continue;
+            }
+            slots *= 2;
+            table.assign(slots, UINT32_MAX);
+            for (uint32_t i = 0; i < shared.vertices.size(); ++i) place(i);
         }
+    });
     return shared;
 }
 
@@ -310,10 +336,11 @@ void AppendVector(std::string& out, const Vec3& v) {
 }
 
 // The whole mesh2 as one piece of text: a line per corner and per triangle.
-void WriteMesh2(const Shape& s, const std::vector<Triangle>& triangles) {
-    const SharedCorners shared = ShareCorners(triangles);
+void WriteMesh2(const Shape& s, const std::vector<Triangle>& triangles, size_t count) {
+    const SharedCorners shared = ShareCorners(triangles, count);
     std::string text;
-    text.reserve(shared.vertices.size() * 40 + shared.faces.size() * 8 + 64);
+    // Room for the lines before it too: the scene takes this text as its buffer.
+    text.reserve(shared.vertices.size() * 40 + shared.faces.size() * 8 + (1u << 20));
     text += "mesh2 {\r\n  vertex_vectors { ";
     AppendIndex(text, static_cast<uint32_t>(shared.vertices.size()));
     for (const Vec3& v : shared.vertices) {
@@ -349,26 +376,26 @@ bool WriteMesh(const Shape& s) {
         NoteUnreadable(s.context, file);
         return false;
     }
-    std::vector<Triangle> triangles;
-    triangles.reserve(read->size());
+    size_t count = 0;
     for (const Triangle& tri : *read) {
         if (!Finite(tri)) {
             s.outOfRange = true;
             return false;
         }
-        if (!Degenerate(tri)) triangles.push_back(tri);
+        if (!Degenerate(tri)) ++count;
     }
-    if (triangles.empty()) {
+    if (count == 0) {
         s.Line("// MESH \"" + CommentSafe(file) + "\" left out: it holds no triangle");
         return false;
     }
-    if (triangles.size() > Mesh2Threshold) {
-        WriteMesh2(s, triangles);
+    if (count > Mesh2Threshold) {
+        WriteMesh2(s, *read, count);
     } else {
         s.Line("mesh {");
-        for (const Triangle& tri : triangles)
+        ForEachSolid(*read, [&](const Triangle& tri) {
             s.Line("  triangle { " + s.Vector(tri[0]) + ", " + s.Vector(tri[1]) + ", " +
                    s.Vector(tri[2]) + " }");
+        });
     }
     // An inside lets a difference or an intersection cut with the mesh.
     s.Line("  inside_vector <0, 0, 1>");

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace vexlor::bench {
@@ -129,6 +132,63 @@ bool BaselineExportPov(const std::string& triangles, const std::string& out) {
         k = (k + 1) % 9;
     });
     put(" }\r\n}\r\n");
+    return WriteAll(out, scene);
+}
+
+bool BaselineExportPov37(const std::string& triangles, const std::string& out) {
+    const std::vector<float> values = ReadTriangles(triangles);
+    if (values.empty()) return false;
+    // Each corner once, by its three numbers, in the order first met.
+    struct Key {
+        float x, y, z;
+        bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
+    };
+    struct Hash {
+        size_t operator()(const Key& k) const {
+            const std::hash<float> h;
+            return h(k.x) * 31 * 31 + h(k.y) * 31 + h(k.z);
+        }
+    };
+    std::unordered_map<Key, uint32_t, Hash> index;
+    std::vector<uint32_t> faces;
+    std::vector<Key> corners;
+    faces.reserve(values.size() / 3);
+    for (size_t i = 0; i + 2 < values.size(); i += 3) {
+        const Key k{values[i], values[i + 1], values[i + 2]};
+        const auto [it, added] = index.emplace(k, static_cast<uint32_t>(corners.size()));
+        if (added) corners.push_back(k);
+        faces.push_back(it->second);
+    }
+    std::string scene;
+    scene.reserve(corners.size() * 40 + faces.size() * 8);
+    const Append put{scene};
+    const auto number = [&](uint32_t v) {
+        char buffer[16];
+        scene.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+    };
+    put("mesh2 {\r\n  vertex_vectors { ");
+    number(static_cast<uint32_t>(corners.size()));
+    for (const Key& k : corners) {
+        put("\r\n    , <");
+        put(k.x);
+        put(", ");
+        put(k.y);
+        put(", ");
+        put(k.z);
+        put(">");
+    }
+    put("\r\n  }\r\n  face_indices { ");
+    number(static_cast<uint32_t>(faces.size() / 3));
+    for (size_t i = 0; i + 2 < faces.size(); i += 3) {
+        put("\r\n    , <");
+        number(faces[i]);
+        put(", ");
+        number(faces[i + 1]);
+        put(", ");
+        number(faces[i + 2]);
+        put(">");
+    }
+    put("\r\n  }\r\n}\r\n");
     return WriteAll(out, scene);
 }
 

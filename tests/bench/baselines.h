@@ -11,6 +11,8 @@ namespace vexlor::bench {
 // Triangle file in, the triangles of a POV-Ray union or a Polyray polygon set out.
 bool BaselineExportPov(const std::string& triangles, const std::string& out);
 bool BaselineExportPolyray(const std::string& triangles, const std::string& out);
+// The same triangles as one POV-Ray 3.7 mesh2: each corner once, then three indices a triangle.
+bool BaselineExportPov37(const std::string& triangles, const std::string& out);
 // Reads and parses every number; returns their sum, so that the work cannot be left out.
 double BaselineOpen(const std::string& triangles);
 // The three edges of every triangle, projected as the iso view projects them, drawn in black

@@ -39,6 +39,13 @@ void Export(benchmark::State& state, SceneFormat format) {
 
 void ExportPov(benchmark::State& state) { Export(state, SceneFormat::Pov); }
 void ExportPolyray(benchmark::State& state) { Export(state, SceneFormat::Polyray); }
+void ExportPov37(benchmark::State& state) { Export(state, SceneFormat::Pov37); }
+
+void ExportPov37Baseline(benchmark::State& state) {
+    for (auto _ : state)
+        if (!BaselineExportPov37(MillionTriangleScene(BenchDataDir()).meshFile, Out("base")))
+            state.SkipWithError("cannot export");
+}
 
 void ExportPovBaseline(benchmark::State& state) {
     for (auto _ : state)
@@ -118,6 +125,8 @@ BENCHMARK(ExportPov)->Name("Export1MPov/vexlor")->Unit(Ms);
 BENCHMARK(ExportPovBaseline)->Name("Export1MPov/baseline")->Unit(Ms);
 BENCHMARK(ExportPolyray)->Name("Export1MPolyray/vexlor")->Unit(Ms);
 BENCHMARK(ExportPolyrayBaseline)->Name("Export1MPolyray/baseline")->Unit(Ms);
+BENCHMARK(ExportPov37)->Name("Export1MPov37/vexlor")->Unit(Ms);
+BENCHMARK(ExportPov37Baseline)->Name("Export1MPov37/baseline")->Unit(Ms);
 BENCHMARK(Open)->Name("Open1M/vexlor")->Unit(Ms);
 BENCHMARK(OpenBaseline)->Name("Open1M/baseline")->Unit(Ms);
 BENCHMARK(DrawPng)->Name("Draw200kPng/vexlor")->Unit(Ms);
