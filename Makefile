@@ -7,7 +7,7 @@ JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 PREFIX    ?= /usr/local
 
-.PHONY: run test bench deps build build-asan test-asan clean format install fuzz fuzz-build
+.PHONY: run test bench deps build build-asan test-asan clean format install fuzz fuzz-build differential
 
 deps:
 	bash scripts/install-deps
@@ -47,6 +47,13 @@ test: build build-asan
 # MB) are written on the first run into $(BUILD_DIR)/bench-data.
 bench: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./tests/vexlor_bench $(BENCH_ARGS)
+
+# Renders DIFFERENTIAL_SCENES random scenes with POV-Ray and compares each with its wireframe
+# (the suite renders a few).
+DIFFERENTIAL_SCENES ?= 300
+differential: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen VEXLOR_DIFFERENTIAL_SCENES=$(DIFFERENTIAL_SCENES) \
+	  ./tests/test_render --gtest_filter='DifferentialRender.*'
 
 # Installs vexlor, vexlor-cli, the desktop entry, the icon, the catalogues and the examples.
 install: build

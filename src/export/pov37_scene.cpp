@@ -157,9 +157,14 @@ bool EmitUncutBase(Block& out, const Node& node, Place place, Pov37Context& cont
     Place alone;
     alone.outermost = false;
     alone.inherits = textured || place.inherits;
-    alone.underCut = false;
+    // A difference inside another cut still cannot hold a patch.
+    alone.underCut = place.underCut;
     Block body;
-    if (!Emit(body, base, alone, context)) return false;
+    if (!Emit(body, base, alone, context)) {
+        out.Append(std::move(body));
+        out.Add("// DIFFR left out: its first member makes no shape", node.object);
+        return false;
+    }
     out.Add("// " + node.code + ": its first member is a patch, which cannot be cut; it is shown "
             "uncut and the cutters are left out", node.object);
     Note(context, node.object, node.code,

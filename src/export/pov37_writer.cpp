@@ -484,7 +484,8 @@ std::string Pov37Vector(const Direction& d) {
     return "<" + NumberText(d.x) + ", " + NumberText(d.y) + ", " + NumberText(d.z) + ">";
 }
 
-bool IsPatchKind(const std::string& typeCode) { return typeCode == "BEZ"; }
+// POV-Ray's patch objects: a bicubic patch and a single triangle.
+bool IsPatchKind(const std::string& typeCode) { return typeCode == "BEZ" || typeCode == "POL"; }
 
 std::string Pov37Texture(const std::string& entry) { return TextureOf(ReadPov37Entry(entry)); }
 

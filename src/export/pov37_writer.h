@@ -52,7 +52,8 @@ void WritePov37Texture(std::vector<std::string>& lines, const std::string& inden
 inline constexpr const char* Pov37DefaultTexture =
     "texture { pigment { color rgb <0.6, 0.6, 0.6> } }";
 
-// The kinds whose shapes have no inside, so a difference or intersection cannot use them.
+// The kinds whose shapes have no inside (patches and polygons), so a difference or intersection
+// cannot use them.
 bool IsPatchKind(const std::string& typeCode);
 
 // "<1, -2, .5>".

@@ -344,6 +344,15 @@ TEST(Pov37Groups, BracketingBecomesSoundCsg) {
          "// INTRS\nintersection {\n  sphere { <0, 0, 0>, 1.5\n  }\n"
          "  // BEZ p.bez 0 0 0 0 0 0 1 1 1: a patch has no inside to cut with\n"
          "  box { <-1, -1, -1>, <1, 1, 1>\n  }\n" + grey + "}\n"},
+        {"a polygon is a patch too",
+         {{"INTRS", ""},
+          {"SPH 1 0 0 0 0 0 0 1 1 1", ""},
+          {"POL 0 0 1 0 0 1 0 0 0 0 0 0 1 1 1", ""},
+          {"BOX 0 0 0 0 0 0 1 1 1", ""},
+          {"ENDF", ""}},
+         "// INTRS\nintersection {\n  sphere { <0, 0, 0>, 1\n  }\n"
+         "  // POL 0 0 1 0 0 1 0 0 0 0 0 0 1 1 1: a patch has no inside to cut with\n"
+         "  box { <-1, -1, -1>, <1, 1, 1>\n  }\n" + grey + "}\n"},
         {"a difference of a patch shows the patch uncut, never its cutters",
          {{"DIFFR", ""},
           {"BEZ p.bez 0 0 0 0 0 0 1 1 1", ""},

@@ -43,42 +43,6 @@ struct KindCase {
     const char* stderrHolds = "";
 };
 
-std::string Tetrahedron() {
-    const Vec3 a{-.5f, -.4f, -.3f}, b{.6f, -.3f, -.2f}, c{0, .6f, 0}, d{.1f, -.1f, .6f};
-    return TriangleFileText({{a, b, c}, {a, b, d}, {b, c, d}, {a, c, d}}, TriangleNumbers::Exp);
-}
-
-// 600 triangles: written as a mesh2.
-std::string Strip() {
-    std::vector<Triangle> strip;
-    for (int i = 0; i < 600; ++i) {
-        const float x = -.9f + .006f * static_cast<float>(i / 2), next = x + .006f;
-        strip.push_back(i % 2 ? Triangle{Vec3{next, -.3f, 0}, Vec3{next, .3f, 0}, Vec3{x, .3f, 0}}
-                              : Triangle{Vec3{x, -.3f, 0}, Vec3{next, -.3f, 0}, Vec3{x, .3f, 0}});
-    }
-    return TriangleFileText(strip, TriangleNumbers::Print);
-}
-
-std::string LiftedPatch() {
-    std::vector<Vec3> points;
-    for (int k = 0; k < 16; ++k)
-        points.push_back({-.75f + .5f * static_cast<float>(k % 4),
-                          -.75f + .5f * static_cast<float>(k / 4),
-                          (k % 4 == 1 || k % 4 == 2) ? .5f : 0.0f});
-    return PointFileText(points, PointLayout::BlankSeparated);
-}
-
-// A grey pyramid: the height field it makes has the shape the view draws for it.
-void WritePyramidImage(const std::string& path) {
-    QImage image(33, 33, QImage::Format_Grayscale8);
-    for (int y = 0; y < 33; ++y)
-        for (int x = 0; x < 33; ++x) {
-            const int d = std::max(std::abs(x - 16), std::abs(y - 16));
-            image.scanLine(y)[x] = static_cast<uchar>(255 - d * 255 / 16);
-        }
-    ASSERT_TRUE(image.save(QString::fromStdString(path)));
-}
-
 const std::vector<KindCase>& Cases() {
     static const std::vector<KindCase> cases = {
         {"Box",
@@ -292,12 +256,7 @@ TEST_P(KindRender, RendersWithoutWarningWhereTheWireframeIs) {
     const KindCase& c = GetParam();
     TempDir dir;
     WriteFile(dir.Path("colors.pv"), "Red\r\n");
-    WriteFile(dir.Path("solid.tri"), Tetrahedron());
-    WriteFile(dir.Path("lifted.bez"), LiftedPatch());
-    WriteFile(dir.Path("strip.tri"), Strip());
-    WritePyramidImage(dir.Path("pyramid.png"));
-    WritePyramidImage(dir.Path("pyramid.bmp"));
-    std::filesystem::copy_file(dir.Path("pyramid.png"), dir.Path("pyramid"));
+    WriteShapeFiles(dir);
     const Rendered r = RenderAndDraw(dir, WriteScene(dir, c.records), c.view, Side);
     ASSERT_EQ(r.run.status, 0) << r.run.err;
     EXPECT_TRUE(NoWarning(r.run));

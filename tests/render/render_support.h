@@ -32,6 +32,11 @@ struct Rendered {
 Rendered RenderAndDraw(const TempDir& dir, const std::string& scene, const std::string& view,
                        int side);
 
+// The data files of the render tests: a tetrahedron (solid.tri), a strip of 600 triangles that
+// is written as a mesh2 (strip.tri), a lifted patch (lifted.bez) and a grey pyramid for height
+// fields (pyramid.png, pyramid.bmp and pyramid, a PNG without an extension).
+void WriteShapeFiles(const TempDir& dir);
+
 // The scene's background as POV-Ray renders it.
 inline constexpr QRgb Background = 0xFFF1F3F7;
 // A render pixel that is not the background.
