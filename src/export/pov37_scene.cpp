@@ -279,7 +279,22 @@ bool ObjectPoint(const Node& node, Vec3& point) {
         return true;
     }
     if (FirstTransformField(node.code) == 0) return false;
-    point = ReadTransform(f).translation;
+    // The middle of the shape before its transform: a cone hangs below its apex, a height
+    // field fills the unit cube; the others are centred on their origin.
+    Vec3 middle{0, 0, 0};
+    if (node.code == "CON")
+        middle = {0, -static_cast<float>(NumberValue(Field(f, 3))) / 2, 0};
+    else if (node.code == "HFL")
+        middle = {.5f, .5f, .5f};
+    const Transform t = ReadTransformRad(f);
+    if (node.code == "BOX") {
+        point = t.translation;
+        return true;
+    }
+    const Vec3 turned =
+        RotateAboutZ(RotateAboutY(RotateAboutX(middle, t.rotation[0]), t.rotation[1]), t.rotation[2]);
+    point = {turned.x * t.scale.x + t.translation.x, turned.y * t.scale.y + t.translation.y,
+             turned.z * t.scale.z + t.translation.z};
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -50,6 +51,11 @@ std::string QtPlatform::InputBox(const std::string& message, const std::string& 
     dialog.setWindowTitle(WindowTitleOr(title));
     dialog.setLabelText(QString::fromStdString(message));
     dialog.setTextValue(QString::fromStdString(defaultText));
+    // Wide enough that the window manager shows the whole title beside its buttons (the
+    // dialog's layout sets its own size from its children, so the text box is made wide).
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMinimumWidth(
+            dialog.fontMetrics().horizontalAdvance(QString::fromStdString(title)) + 160);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().toStdString();
 }

@@ -170,6 +170,27 @@ TEST_F(Pov37Shapes, HeightFieldsByImageTypeAndMissingOnes) {
         testing::SameText("// HEIGHT_FIELD \"gone.png\" left out: the image file is missing\n",
                           Joined(Write("HFL gone.png 0 0 0 0 0 0 1 1 1", "", true))));
     EXPECT_EQ(context.missingImages, std::vector<std::string>{"gone.png"});
+    // Every image type POV-Ray reads, by its name or, without a telling name, by its content;
+    // a name the scene cannot quote is left out and named.
+    WriteFile("hill.bmp", "BM");
+    WriteFile("hill", "BM....");
+    WriteFile("hill.dat", "\x89PNG....");
+    WriteFile("hi\\ll.png", "x");
+    EXPECT_TRUE(testing::SameText("height_field { bmp \"hill.bmp\"\n}\n",
+                                  Joined(Write("HFL hill.bmp 0 0 0 0 0 0 1 1 1", "", true))));
+    EXPECT_TRUE(testing::SameText("height_field { bmp \"hill\"\n}\n",
+                                  Joined(Write("HFL hill 0 0 0 0 0 0 1 1 1", "", true))));
+    EXPECT_TRUE(testing::SameText("height_field { png \"hill.dat\"\n}\n",
+                                  Joined(Write("HFL hill.dat 0 0 0 0 0 0 1 1 1", "", true))));
+    EXPECT_TRUE(testing::SameText(
+        "// HEIGHT_FIELD \"hi\\ll.png\" left out: its name cannot be written in a scene\n",
+        Joined(Write("HFL hi\\ll.png 0 0 0 0 0 0 1 1 1", "", true))));
+    EXPECT_EQ(context.notes,
+              (std::vector<std::string>{
+                  "Object 0 (): POV-Ray does not read the image type of hill.xyz; the height field "
+                  "was left out.",
+                  "Object 0 (): the height-field image name hi\\ll.png holds a character a POV-Ray "
+                  "scene cannot quote; it was left out."}));
 }
 
 TEST_F(Pov37Shapes, MeshesDropFlatTrianglesAndBigOnesShareTheirCorners) {
@@ -186,6 +207,12 @@ TEST_F(Pov37Shapes, MeshesDropFlatTrianglesAndBigOnesShareTheirCorners) {
     EXPECT_TRUE(
         testing::SameText("// MESH \"none.tri\" left out: the triangle file cannot be read\n",
                           Joined(Write("SWP none.tri 0 0 0 0 0 0 1 1 1", "", true))));
+    EXPECT_TRUE(
+        testing::SameText("// BEZIER \"none.bez\" left out: the patch file cannot be read\n",
+                          Joined(Write("BEZ none.bez 0 0 0 0 0 0 1 1 1", "", true))));
+    Write("RAW none.tri 0 0 0 0 0 0 1 1 1", "", true);
+    // Named once each, as the other writers name them.
+    EXPECT_EQ(context.unreadable, (std::vector<std::string>{"none.tri", "none.bez"}));
 
     // A strip of 600 triangles over 602 corners.
     std::vector<Triangle> strip;

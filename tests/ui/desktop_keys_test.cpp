@@ -39,6 +39,10 @@ class ModalCloser {
         if (!modal || modal == last_) return;
         last_ = modal;
         seen += (modal->objectName() + ": " + modal->windowTitle() + "; ").toStdString();
+        // A prompt leaves room for its whole title beside the window's buttons.
+        if (qobject_cast<QInputDialog*>(modal) &&
+            modal->width() < modal->fontMetrics().horizontalAdvance(modal->windowTitle()) + 100)
+            seen += "(its title is cut off) ";
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             QAbstractButton* no = box->button(QMessageBox::No);
             (no ? no : box->button(QMessageBox::Ok))->click();
