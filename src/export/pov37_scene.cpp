@@ -308,7 +308,9 @@ void CollectPoints(const Node& node, std::vector<Vec3>& points) {
 }
 
 // A plane at the outermost level that has the camera on one side and an object on the other
-// would hide that object: it is written with no_image, which keeps its shadows and reflections.
+// would hide that object: it is written with no_image and no_shadow, so it neither hides the
+// objects nor darkens them (it stands as often between them and the light), and still shows in
+// their reflections.
 bool PlaneHides(const Node& node, const Vec3& camera, const std::vector<Vec3>& points) {
     if (node.code != "PLN") return false;
     const Fields f = SplitRecord(node.record);
@@ -407,11 +409,11 @@ Pov37Scene Pov37SceneText(const ObjectList& objects, const Pov37Options& options
         Emit(block, node, Place{}, context);
         if (PlaneHides(node, camera.location, points) && block.lines.size() >= 2) {
             // The plane's statement ends with its texture line and the closing brace.
-            block.lines.insert(block.lines.end() - 1, "  no_image");
+            block.lines.insert(block.lines.end() - 1, "  no_image no_shadow");
             block.owners.insert(block.owners.end() - 1, node.object);
             block.lines.insert(block.lines.begin(),
-                               "// The plane stands between the camera and objects: it casts "
-                               "shadows and shows in reflections, but does not hide them");
+                               "// The plane stands between the camera and objects: it shows in "
+                               "reflections only, and neither hides nor shadows them");
             block.owners.insert(block.owners.begin(), node.object);
         }
         for (size_t i = 0; i < block.lines.size(); ++i) {
