@@ -189,13 +189,24 @@ TEST_F(RenderPreviewUi, TheCameraDialogsCameraKeepsTheViewsRightHandedAxes) {
 TEST_F(RenderPreviewUi, ACameraOnItsLookAtPointIsMovedBackAndRenders) {
     form.State().render.width = form.State().render.height = 64;
     form.State().exports.Camera.CameraStatus = true;  // the dialog's first values
+    Add("LTS 0 0 0 40 60 -80 1 1 1");
     Add("BOX 0 0 0 0 0 0 .5 .5 .5");
     ASSERT_TRUE(RenderAndWait());
     EXPECT_TRUE(catcher.messages.empty()) << catcher.messages[0];
     EXPECT_EQ(form.State().render.note, "") << "POV-Ray warned";
     const QImage picture = Shown();
     ASSERT_EQ(picture.size(), QSize(64, 64));
-    EXPECT_NE(picture.pixel(32, 32), qRgb(255, 255, 255));
+    // The camera moves back by the objects' reach, not the lights': the box fills a good part
+    // of the picture, square as it is.
+    int left = 64, right = -1, top = 64, bottom = -1;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (picture.pixel(x, y) != qRgb(241, 243, 247)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_GE(right - left, 10);
+    EXPECT_LE(std::abs((right - left) - (bottom - top)), 2) << "a square box is not squashed";
 }
 
 TEST_F(RenderPreviewUi, PovRaysOwnErrorTextIsShown) {
