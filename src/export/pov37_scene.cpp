@@ -165,8 +165,10 @@ bool EmitUncutBase(Block& out, const Node& node, Place place, Pov37Context& cont
         out.Add("// DIFFR left out: its first member makes no shape", node.object);
         return false;
     }
-    out.Add("// " + node.code + ": its first member is a patch, which cannot be cut; it is shown "
-            "uncut and the cutters are left out", node.object);
+    out.Add("// " + node.code +
+                ": its first member is a patch, which cannot be cut; it is shown "
+                "uncut and the cutters are left out",
+            node.object);
     Note(context, node.object, node.code,
          "its first member is a patch, which has no inside to cut; the patch is shown uncut and "
          "the cutters were left out.");
@@ -291,8 +293,8 @@ bool ObjectPoint(const Node& node, Vec3& point) {
         point = t.translation;
         return true;
     }
-    const Vec3 turned =
-        RotateAboutZ(RotateAboutY(RotateAboutX(middle, t.rotation[0]), t.rotation[1]), t.rotation[2]);
+    const Vec3 turned = RotateAboutZ(
+        RotateAboutY(RotateAboutX(middle, t.rotation[0]), t.rotation[1]), t.rotation[2]);
     point = {turned.x * t.scale.x + t.translation.x, turned.y * t.scale.y + t.translation.y,
              turned.z * t.scale.z + t.translation.z};
     return true;
@@ -369,8 +371,9 @@ Pov37Scene Pov37SceneText(const ObjectList& objects, const Pov37Options& options
         out.WriteLine(text);
         line += 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     };
-    write("// " + CommentSafe(options.fileName) + ": a POV-Ray 3.7 scene generated with VEXLOR 2.0b",
-          0);
+    write(
+        "// " + CommentSafe(options.fileName) + ": a POV-Ray 3.7 scene generated with VEXLOR 2.0b",
+        0);
     write("// Created on " + CommentSafe(options.date) + " " + CommentSafe(options.time), 0);
     write("#version 3.7;", 0);
     write("global_settings { assumed_gamma 1.0 }", 0);

@@ -164,9 +164,9 @@ bool WriteBox(const Shape& s) {
 
 std::string TypeByExtension(const std::string& path) {
     static const std::map<std::string, std::string> types = {
-        {"png", "png"}, {"gif", "gif"},   {"tga", "tga"},   {"jpg", "jpeg"}, {"jpeg", "jpeg"},
-        {"tif", "tiff"}, {"tiff", "tiff"}, {"ppm", "ppm"},   {"pgm", "pgm"},  {"pot", "pot"},
-        {"exr", "exr"}, {"hdr", "hdr"},   {"iff", "iff"},   {"sys", "sys"},  {"bmp", "bmp"}};
+        {"png", "png"},  {"gif", "gif"},   {"tga", "tga"}, {"jpg", "jpeg"}, {"jpeg", "jpeg"},
+        {"tif", "tiff"}, {"tiff", "tiff"}, {"ppm", "ppm"}, {"pgm", "pgm"},  {"pot", "pot"},
+        {"exr", "exr"},  {"hdr", "hdr"},   {"iff", "iff"}, {"sys", "sys"},  {"bmp", "bmp"}};
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return {};
     std::string extension = path.substr(dot + 1);
@@ -180,7 +180,9 @@ std::string TypeByContent(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     char head[12] = {};
     in.read(head, sizeof head);
-    const auto starts = [&](const char* magic, size_t n) { return std::memcmp(head, magic, n) == 0; };
+    const auto starts = [&](const char* magic, size_t n) {
+        return std::memcmp(head, magic, n) == 0;
+    };
     if (starts("\x89PNG", 4)) return "png";
     if (starts("GIF8", 4)) return "gif";
     if (starts("BM", 2)) return "bmp";
@@ -520,15 +522,16 @@ std::vector<std::string> Pov37Light(const std::string& record, const std::string
     switch (e.kind) {
         case EntryKind::Color:
             // A light takes no filter or transmit: their colour part only.
-            color = e.filtered ? "rgb <" + e.text + ".red, " + e.text + ".green, " + e.text +
-                                     ".blue>"
-                               : e.text;
+            color = e.filtered
+                        ? "rgb <" + e.text + ".red, " + e.text + ".green, " + e.text + ".blue>"
+                        : e.text;
             break;
         case EntryKind::Rgb:
             color = e.text;
             break;
         case EntryKind::Texture:
-            lines.push_back("// The light's entry " + e.text + " is a texture, not a colour: White");
+            lines.push_back("// The light's entry " + e.text +
+                            " is a texture, not a colour: White");
             context.Note("the texture " + e.text + " is not a colour; the light shines White.");
             break;
         case EntryKind::Unknown:

@@ -25,7 +25,8 @@ TEST(Pov37Entry, EveryBundledNameIsOfItsKindAndNothingElseIs) {
     for (const std::string& name : colors) EXPECT_EQ(ReadPov37Entry(name).kind, EntryKind::Color);
     for (const std::string& name : textures)
         EXPECT_EQ(ReadPov37Entry(name).kind, EntryKind::Texture) << name;
-    for (const char* other : {"Gold_metal", "red", "Colour", "Jade ", " Jade", "T_Stone1", "Silver_"})
+    for (const char* other :
+         {"Gold_metal", "red", "Colour", "Jade ", " Jade", "T_Stone1", "Silver_"})
         EXPECT_EQ(ReadPov37Entry(other).kind, EntryKind::Unknown) << other;
 }
 

@@ -26,9 +26,7 @@ struct ShapeCase {
 
 class Pov37Shapes : public ::testing::Test {
   protected:
-    Pov37Shapes() : cwd(dir.Dir()) {
-        WriteFile("colors.pv", "Red\r\nCherry\r\n");
-    }
+    Pov37Shapes() : cwd(dir.Dir()) { WriteFile("colors.pv", "Red\r\nCherry\r\n"); }
     // The file's lines: a big mesh comes as one piece of several.
     std::vector<std::string> Write(const std::string& record, const std::string& texture,
                                    bool bare) {
@@ -257,8 +255,7 @@ TEST(Pov37Texture, EachFormOfTheEntry) {
         {"rgb <1, 0, .>", Pov37DefaultTexture, true},
         {"1.5", Pov37DefaultTexture, true},
         {"Red }", Pov37DefaultTexture, true},
-        {"pigment { Red } } } #fopen F concat(chr(47), \"tmp\") write", Pov37DefaultTexture,
-         true},
+        {"pigment { Red } } } #fopen F concat(chr(47), \"tmp\") write", Pov37DefaultTexture, true},
     };
     for (const auto& c : cases) {
         Pov37Context context;
@@ -370,7 +367,8 @@ TEST(Pov37Groups, BracketingBecomesSoundCsg) {
           {"ENDF", ""}},
          "// INTRS\nintersection {\n  sphere { <0, 0, 0>, 1.5\n  }\n"
          "  // BEZ p.bez 0 0 0 0 0 0 1 1 1: a patch has no inside to cut with\n"
-         "  box { <-1, -1, -1>, <1, 1, 1>\n  }\n" + grey + "}\n"},
+         "  box { <-1, -1, -1>, <1, 1, 1>\n  }\n" +
+             grey + "}\n"},
         {"a polygon is a patch too",
          {{"INTRS", ""},
           {"SPH 1 0 0 0 0 0 0 1 1 1", ""},
@@ -379,7 +377,8 @@ TEST(Pov37Groups, BracketingBecomesSoundCsg) {
           {"ENDF", ""}},
          "// INTRS\nintersection {\n  sphere { <0, 0, 0>, 1\n  }\n"
          "  // POL 0 0 1 0 0 1 0 0 0 0 0 0 1 1 1: a patch has no inside to cut with\n"
-         "  box { <-1, -1, -1>, <1, 1, 1>\n  }\n" + grey + "}\n"},
+         "  box { <-1, -1, -1>, <1, 1, 1>\n  }\n" +
+             grey + "}\n"},
         {"a difference of a patch shows the patch uncut, never its cutters",
          {{"DIFFR", ""},
           {"BEZ p.bez 0 0 0 0 0 0 1 1 1", ""},
@@ -387,7 +386,8 @@ TEST(Pov37Groups, BracketingBecomesSoundCsg) {
           {"ENDF", "Red"}},
          "// DIFFR: its first member is a patch, which cannot be cut; it is shown uncut and the "
          "cutters are left out\nobject {\n  bicubic_patch { type 1 flatness 0.01 u_steps 3 "
-         "v_steps 3\n" + PatchRows("    ") + "  }\n  texture { pigment { color Red } }\n}\n"},
+         "v_steps 3\n" +
+             PatchRows("    ") + "  }\n  texture { pigment { color Red } }\n}\n"},
         {"an empty group is left out",
          {{"INTRS", ""}, {"ENDF", ""}},
          "// INTRS group without shapes left out\n"},

@@ -54,45 +54,65 @@ std::string Transform(Dice& d, float big = .6f) {
     const auto angle = [&] { return N(static_cast<float>(d.Below(12) * 30)); };
     const auto scale = [&] {
         switch (d.Below(10)) {
-            case 0: return std::string("0");
-            case 1: return std::string(".001");
-            case 2: return N(-d.Between(big / 2, big));
-            default: return N(d.Between(big / 2, big));
+            case 0:
+                return std::string("0");
+            case 1:
+                return std::string(".001");
+            case 2:
+                return N(-d.Between(big / 2, big));
+            default:
+                return N(d.Between(big / 2, big));
         }
     };
     return angle() + " " + angle() + " " + angle() + " " + N(d.Between(-.3f, .3f)) + " " +
-           N(d.Between(-.3f, .3f)) + " " + N(d.Between(-.3f, .3f)) + " " + scale() + " " +
-           scale() + " " + scale();
+           N(d.Between(-.3f, .3f)) + " " + N(d.Between(-.3f, .3f)) + " " + scale() + " " + scale() +
+           " " + scale();
 }
 
 std::string Shape(Dice& d) {
     const auto size = [&] { return N(d.Between(.05f, .35f) * (d.Below(8) == 0 ? -1.0f : 1.0f)); };
     switch (d.Below(12)) {
-        case 0: return "BOX " + Transform(d, .3f);
-        case 1: return "SPH " + size() + " " + Transform(d);
-        case 2: return "ELI " + size() + " " + size() + " " + (d.Below(5) ? size() : "0") + " " +
-                       Transform(d);
-        case 3: return "CYL " + size() + " " + (d.Below(5) ? size() : "0") + " " + Transform(d);
-        case 4: return "CON " + size() + " " + size() + " " + Transform(d);
-        case 5: return "TOR " + size() + " " + N(d.Between(.02f, .1f)) + " " + Transform(d);
-        case 6: return "POL " + size() + " " + size() + " " + size() + " 0 0 " + size() + " " +
-                       Transform(d);
-        case 7: return "RAW solid.tri " + Transform(d);
-        case 8: return "SWP strip.tri " + Transform(d);
-        case 9: return "BEZ lifted.bez 0 0 0 0 0 0 1 1 1";
-        case 10: return std::string("HFL ") + (d.Below(2) ? "pyramid.bmp " : "pyramid ") +
-                        Transform(d, .4f);
-        default: return "LTS 0 0 0 " + N(d.Between(-8, 8)) + " " + N(d.Between(2, 8)) + " " +
-                        N(d.Between(-8, -2)) + " 1 1 1";
+        case 0:
+            return "BOX " + Transform(d, .3f);
+        case 1:
+            return "SPH " + size() + " " + Transform(d);
+        case 2:
+            return "ELI " + size() + " " + size() + " " + (d.Below(5) ? size() : "0") + " " +
+                   Transform(d);
+        case 3:
+            return "CYL " + size() + " " + (d.Below(5) ? size() : "0") + " " + Transform(d);
+        case 4:
+            return "CON " + size() + " " + size() + " " + Transform(d);
+        case 5:
+            return "TOR " + size() + " " + N(d.Between(.02f, .1f)) + " " + Transform(d);
+        case 6:
+            return "POL " + size() + " " + size() + " " + size() + " 0 0 " + size() + " " +
+                   Transform(d);
+        case 7:
+            return "RAW solid.tri " + Transform(d);
+        case 8:
+            return "SWP strip.tri " + Transform(d);
+        case 9:
+            return "BEZ lifted.bez 0 0 0 0 0 0 1 1 1";
+        case 10:
+            return std::string("HFL ") + (d.Below(2) ? "pyramid.bmp " : "pyramid ") +
+                   Transform(d, .4f);
+        default:
+            return "LTS 0 0 0 " + N(d.Between(-8, 8)) + " " + N(d.Between(2, 8)) + " " +
+                   N(d.Between(-8, -2)) + " 1 1 1";
     }
 }
 
 std::string Entry(Dice& d) {
     static const std::vector<std::string> entries = {
-        "",           "",           "Red",        "Blue",          "Jade",
-        "Gold_Metal", "White",      "Clear",      "Cherry",        "Gold_metal",
-        "rgb<1,0,0>", "1.5",        "red",        "rgb <1, .5, 0>", "Glass",
-        "pigment { Red } } } #fopen F concat(chr(47)) write"};
+        "",           "",
+        "Red",        "Blue",
+        "Jade",       "Gold_Metal",
+        "White",      "Clear",
+        "Cherry",     "Gold_metal",
+        "rgb<1,0,0>", "1.5",
+        "red",        "rgb <1, .5, 0>",
+        "Glass",      "pigment { Red } } } #fopen F concat(chr(47)) write"};
     return d.Pick(entries);
 }
 

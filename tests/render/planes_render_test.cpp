@@ -31,7 +31,8 @@ std::string WithoutPlanes(const TempDir& dir) {
     WriteFile(dir.Path("bare.tex"), outTex);
     std::filesystem::copy_file(Examples + "primitives.wrl", dir.Path("bare.wrl"));
     for (const char* ext : {".cad", ".tex", ".wrl"})
-        std::filesystem::copy_file(Examples + "primitives" + ext, dir.Path(std::string("scene") + ext));
+        std::filesystem::copy_file(Examples + "primitives" + ext,
+                                   dir.Path(std::string("scene") + ext));
     return dir.Path("bare.cad");
 }
 

@@ -1,7 +1,7 @@
 #include "render/render_support.h"
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -96,7 +96,8 @@ void WriteShapeFiles(const TempDir& dir) {
 }
 
 bool IsObject(QRgb p) {
-    return std::abs(qRed(p) - qRed(Background)) > 3 || std::abs(qGreen(p) - qGreen(Background)) > 3 ||
+    return std::abs(qRed(p) - qRed(Background)) > 3 ||
+           std::abs(qGreen(p) - qGreen(Background)) > 3 ||
            std::abs(qBlue(p) - qBlue(Background)) > 3;
 }
 bool IsWire(QRgb p) { return qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 0; }

@@ -219,11 +219,9 @@ TEST_F(RenderPreviewUi, PovRaysOwnErrorTextIsShown) {
     ASSERT_TRUE(RenderAndWait());
     ASSERT_TRUE(WaitUntil([&] { return !catcher.messages.empty(); }, 2000));
     ASSERT_EQ(catcher.messages.size(), 1u);
-    EXPECT_EQ(catcher.messages[0].rfind("POV-Ray: Object 2 (HFL): File 'preview.pov' line ", 0),
-              0u)
+    EXPECT_EQ(catcher.messages[0].rfind("POV-Ray: Object 2 (HFL): File 'preview.pov' line ", 0), 0u)
         << catcher.messages[0];
-    EXPECT_NE(catcher.messages[0].find("Parse Error"), std::string::npos)
-        << catcher.messages[0];
+    EXPECT_NE(catcher.messages[0].find("Parse Error"), std::string::npos) << catcher.messages[0];
     EXPECT_EQ(form.State().render.imageCount, 0);
 }
 
