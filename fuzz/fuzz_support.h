@@ -20,6 +20,7 @@ class NullPlatform : public Platform {
     }
     MessageResult MessageBox(const std::string&, const std::string&, MessageButtons buttons,
                              MessageIcon) override {
+        if (buttons == MessageButtons::SaveDontSaveCancel) return MessageResult::Cancel;
         return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
     }
     void Beep() override {}

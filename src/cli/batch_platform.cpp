@@ -22,6 +22,8 @@ MessageResult BatchPlatform::MessageBox(const std::string& text, const std::stri
     messages_.push_back(text);
     out_ << (title.empty() ? "" : title + ": ") << text << "\n";
     if (buttons == MessageButtons::Ok) return MessageResult::Ok;
+    // Nothing here can save on the user's behalf: the question is cancelled.
+    if (buttons == MessageButtons::SaveDontSaveCancel) return MessageResult::Cancel;
     if (questions_.empty()) {
         unanswered_.push_back(text);
         return MessageResult::No;

@@ -12,6 +12,7 @@ namespace vexlor {
 bool RunNamedCommand(App& app, const std::string& name) {
     CommandHandler handler = FindCommand(name);
     if (!handler) return false;
+    app.form.StatusNote.clear();
     // Undo and Redo move through the history; they are not steps of it.
     if (handler == UndoCMD || handler == RedoCMD)
         handler(app);
@@ -25,6 +26,7 @@ void PressPicture1(App& app, PointerButton button, bool shift, float x, float y)
 }
 
 void PressPicture1(App& app, PointerButton button, PointerKeys keys, float x, float y) {
+    app.form.StatusNote.clear();
     const bool pointsWereSelected = !app.bezierEdit.BezSelection.empty();
     RecordCommand(app, "Picture1",
                   [&] { PointerPressed(app, button, keys == PointerKeys::Shift, x, y); });

@@ -17,6 +17,8 @@ struct FormTexts {
     std::map<std::string, std::string> Texts;
     // The object scroll bar (1 to MaxObjects).
     int16_t VScroll1 = 1;
+    // A line for the status bar about what the last command did; the next command clears it.
+    std::string StatusNote;
 
     std::string& operator[](const std::string& control) { return Texts[control]; }
     std::string Get(const std::string& control) const {

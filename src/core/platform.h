@@ -11,9 +11,14 @@ namespace vexlor {
 class RayTraceProcess;
 
 // YesNoDefaultNo marks a question whose Yes loses data: No must be its default button.
-enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
+// SaveDontSaveCancel is the question before unsaved work would be lost: Save is its default,
+// Escape cancels.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, SaveDontSaveCancel };
 enum class MessageIcon { None, Exclamation };
-enum class MessageResult { Ok, Yes, No };
+enum class MessageResult { Ok, Yes, No, Save, DontSave, Cancel };
+
+// The captions of the answers as the user and scripts name them ("Don't Save").
+const char* MessageResultCaption(MessageResult result);
 
 class Platform {
   public:

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/text_file.h"
+#include "files/data_file_cache.h"
 #include "files/data_files.h"
 #include "files/geometry_files.h"
 #include "state/app.h"
@@ -17,6 +18,12 @@ constexpr const char* Title = "Save (curves as *.PTH)";
 std::string WriteFailedMessage(const WriteOutcome& outcome, const std::string& source) {
     return "Could not write " + outcome.path + ", the transformed points of the path " + source +
            ": " + WriteFailureReason(outcome.error) + ". The other paths are saved.";
+}
+
+bool IsIdentity(const Transform& t) {
+    return t.rotation[0] == 0 && t.rotation[1] == 0 && t.rotation[2] == 0 &&
+           t.translation.x == 0 && t.translation.y == 0 && t.translation.z == 0 &&
+           t.scale.x == 1 && t.scale.y == 1 && t.scale.z == 1;
 }
 
 }  // namespace
@@ -37,14 +44,17 @@ void SavePathCMD(App& app) {
     for (int i = 1; i <= app.objects.ObjectCount; ++i) {
         const Fields fields = SplitRecord(app.objects.Record(i));
         if (Field(fields, 1) != "PTH") continue;
-        const std::string& source = Field(fields, 2);
+        // The point file as found, beside the scene when it is not in the working directory.
+        const std::string source = SharedDataFiles().Find(Field(fields, 2));
         // A path whose point file is missing has nothing to save.
         auto points = ReadPointFile(source);
         if (!points) continue;
         const Transform t = ReadTransformRad(fields);
-        for (Vec3& p : *points) p = TransformPathPoint(p, t);
-        // Writing a file over its own source would move its points once more at every export.
+        // Writing a file over its own source would move its points once more at every export;
+        // with the identity transform there is nothing to move, and nothing to say.
         const std::string output = PathOutputName(source);
+        if (SameFile(output, source) && IsIdentity(t)) continue;
+        for (Vec3& p : *points) p = TransformPathPoint(p, t);
         if (SameFile(output, source)) {
             if (ownOutputs.insert(source).second)
                 Warn(app.platform,

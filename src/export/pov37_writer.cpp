@@ -206,8 +206,9 @@ bool SafeInString(const std::string& name) {
 bool WriteHeightField(const Shape& s) {
     const std::string& path = s.Text(2);
     const std::string shown = CommentSafe(path);
-    std::string named = path;
-    bool found = FileExists(path);
+    // An image found beside the scene is named where it was found.
+    std::string named = SharedDataFiles().Find(path);
+    bool found = FileExists(named);
     if (s.context.imagesMapped) {
         auto it = s.context.imageNames.find(path);
         found = it != s.context.imageNames.end();
@@ -225,7 +226,7 @@ bool WriteHeightField(const Shape& s) {
         return false;
     }
     std::string type = TypeByExtension(path);
-    if (type.empty()) type = TypeByContent(path);
+    if (type.empty()) type = TypeByContent(SharedDataFiles().Find(path));
     if (type.empty()) {
         s.Line("// HEIGHT_FIELD \"" + shown + "\" left out: POV-Ray does not read this image type");
         s.context.Note("POV-Ray does not read the image type of " + shown +

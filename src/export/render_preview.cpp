@@ -11,6 +11,7 @@
 #include "core/text_file.h"
 #include "export/export_driver.h"
 #include "export/pov37_export.h"
+#include "files/data_file_cache.h"
 #include "state/app.h"
 
 namespace vexlor {
@@ -41,8 +42,10 @@ std::map<std::string, std::string> CopyImages(const ObjectList& objects,
     for (int i = 1; i <= objects.ObjectCount; ++i) {
         const Fields f = SplitRecord(objects.Record(i));
         const std::string& path = Field(f, 2);
-        if (Field(f, 1) != "HFL" || names.count(path) || !FileExists(path)) continue;
-        const auto content = ReadWholeFile(path);
+        if (Field(f, 1) != "HFL" || names.count(path)) continue;
+        const std::string found = SharedDataFiles().Find(path);
+        if (!FileExists(found)) continue;
+        const auto content = ReadWholeFile(found);
         // The copy's name keeps only an extension of letters and digits: the scene quotes it.
         std::string extension = std::filesystem::path(path).extension().string();
         if (!std::all_of(extension.begin() + (extension.empty() ? 0 : 1), extension.end(),

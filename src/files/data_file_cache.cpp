@@ -1,6 +1,8 @@
 #include "files/data_file_cache.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 namespace vexlor {
 
@@ -19,9 +21,27 @@ void DataFileCache::Clear() {
     held_ = 0;
 }
 
+void DataFileCache::AddSearchFolder(const std::string& folder) {
+    if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end())
+        folders_.push_back(folder);
+}
+
+std::string DataFileCache::Find(const std::string& name) const {
+    if (name.empty() || folders_.empty()) return name;
+    const std::filesystem::path named(name);
+    std::error_code ec;
+    if (named.is_absolute() || std::filesystem::exists(named, ec)) return name;
+    for (const std::string& folder : folders_) {
+        const std::filesystem::path beside = std::filesystem::path(folder) / named;
+        if (std::filesystem::is_regular_file(beside, ec)) return beside.string();
+    }
+    return name;
+}
+
 template <typename Group>
 std::shared_ptr<const std::vector<Group>> DataFileCache::Get(
-    const std::string& path, Kind kind, std::vector<Group> (*parse)(std::string)) {
+    const std::string& name, Kind kind, std::vector<Group> (*parse)(std::string)) {
+    const std::string path = Find(name);
     const auto key = std::make_pair(path, kind);
     if (auto it = entries_.find(key); it != entries_.end()) {
         const auto stamp = StampOf(path);

@@ -38,6 +38,16 @@ class DataFileCache {
     size_t Reads() const { return reads_; }
     void Clear();
 
+    // Records name their data files relative to the working directory; a scene opened from
+    // another folder keeps its files beside it. A relative name that is not found as it stands
+    // is looked up in these folders in turn (the opened scene's, then the merged ones').
+    void SetSearchFolders(std::vector<std::string> folders) { folders_ = std::move(folders); }
+    void AddSearchFolder(const std::string& folder);
+    const std::vector<std::string>& SearchFolders() const { return folders_; }
+    // The file a record's name stands for: the name itself when it exists or is found nowhere
+    // else, otherwise the first folder's file of that name.
+    std::string Find(const std::string& name) const;
+
   private:
     enum class Kind { Points, Triangles, Patches };
     struct Entry {
@@ -57,6 +67,7 @@ class DataFileCache {
     size_t reads_ = 0;
     std::map<std::pair<std::string, Kind>, Entry> entries_;
     std::list<std::pair<std::string, Kind>> recent_;  // most recently used first
+    std::vector<std::string> folders_;
 };
 
 // The cache every drawing and every scene writer of the program reads through.

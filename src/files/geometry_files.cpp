@@ -1,7 +1,10 @@
 #include "files/geometry_files.h"
 
+#include <filesystem>
+
 #include "core/number_text.h"
 #include "core/text_file.h"
+#include "files/data_file_cache.h"
 #include "files/open_file_dialog.h"
 #include "state/app.h"
 
@@ -81,6 +84,12 @@ std::optional<LoadedSet> ReadGeometrySet(const std::string& f, const ViewState& 
     return set;
 }
 
+std::string SceneFolder(const std::string& f) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(f, ec);
+    return (ec ? std::filesystem::path(f) : absolute).parent_path().lexically_normal().string();
+}
+
 bool LoadGeometrySet(App& app, const std::string& f) {
     app.files.TexFileName = BaseName(f) + ".tex";
     auto set = ReadGeometrySet(f, app.view);
@@ -89,6 +98,7 @@ bool LoadGeometrySet(App& app, const std::string& f) {
         return false;
     }
     app.objects = set->objects;
+    SharedDataFiles().SetSearchFolders({SceneFolder(f)});
     app.files.TruncatedFile = set->truncated ? f : "";
     app.files.TruncatedCount = set->heldCount;
     if (set->truncated) Warn(app.platform, TooManyMessage(f), "Open File");
@@ -131,6 +141,7 @@ bool MergeGeometrySet(App& app) {
         Warn(app.platform, OpenErrorMessage, "Open File");
         return false;
     }
+    SharedDataFiles().AddSearchFolder(SceneFolder(f));
     ObjectList& list = app.objects;
     bool truncated = false;
     while (!geometry->AtEnd()) {

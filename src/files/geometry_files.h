@@ -19,11 +19,17 @@ std::string BaseName(const std::string& path);
 // The part of the path after its last "/".
 std::string FileNamePart(const std::string& path);
 
+// The folder of a scene file, where its data files are looked for too.
+std::string SceneFolder(const std::string& f);
+
 // Open and Merge up to the redraw, which the command asks for: true when the scene changed.
 bool OpenGeometrySet(App& app);
 bool MergeGeometrySet(App& app);
 void SaveCMD(App& app);
 void SaveAsCMD(App& app);
+// Save and Save As; true when the three files were written.
+bool SaveScene(App& app);
+bool SaveSceneAs(App& app);
 
 // What opening a file set produced, before it replaces the scene.
 struct LoadedSet {

@@ -56,17 +56,19 @@ bool WriteSet(App& app, const std::string& f, const std::string& tex, const std:
 
 }  // namespace
 
-void SaveCMD(App& app) {
+bool SaveScene(App& app) {
     if (app.files.CurrentFile.empty()) {
         OpenFileDialog(app, "Save A Geometry File");
-        if (app.files.CurrentFile.empty()) return;
+        if (app.files.CurrentFile.empty()) return false;
     }
     const std::string f = app.files.CurrentFile;
     app.files.TexFileName = BaseName(f) + ".tex";
-    if (WriteSet(app, f, app.files.TexFileName, BaseName(f) + ".wrl")) app.form.Caption = f;
+    if (!WriteSet(app, f, app.files.TexFileName, BaseName(f) + ".wrl")) return false;
+    app.form.Caption = f;
+    return true;
 }
 
-void SaveAsCMD(App& app) {
+bool SaveSceneAs(App& app) {
     const std::string message =
         "Enter new file name as [Drive:\\dir1\\dir2\\..\\]name (no extension)";
     const std::string title = "Save As...";
@@ -76,12 +78,16 @@ void SaveAsCMD(App& app) {
     // Only the name may not hold a period: a directory such as "my.project" is fine.
     while (FileNamePart(answer).find('.') != std::string::npos)
         answer = app.platform.InputBox(message, title, answer);
-    if (answer.empty()) return;
+    if (answer.empty()) return false;
     const std::string f = answer + ".cad";
-    if (!WriteSet(app, f, answer + ".tex", answer + ".wrl")) return;
+    if (!WriteSet(app, f, answer + ".tex", answer + ".wrl")) return false;
     app.files.CurrentFile = f;
     app.files.TexFileName = answer + ".tex";
     app.form.Caption = f;
+    return true;
 }
+
+void SaveCMD(App& app) { SaveScene(app); }
+void SaveAsCMD(App& app) { SaveSceneAs(app); }
 
 }  // namespace vexlor

@@ -35,12 +35,24 @@ MessageResult ScriptPlatform::MessageBox(const std::string& text, const std::str
     if (buttons == MessageButtons::Ok) return MessageResult::Ok;
     if (buttons_.empty()) {
         Miss("no button for the question \"" + text + "\"");
-        return MessageResult::No;
+        return buttons == MessageButtons::SaveDontSaveCancel ? MessageResult::Cancel
+                                                             : MessageResult::No;
     }
-    const bool yes = buttons_.front().first;
+    const auto [caption, line] = buttons_.front();
     buttons_.pop_front();
-    log_ << "button " << (yes ? "Yes" : "No") << "\n";
-    return yes ? MessageResult::Yes : MessageResult::No;
+    const bool saveQuestion = buttons == MessageButtons::SaveDontSaveCancel;
+    const std::vector<MessageResult> offered =
+        saveQuestion
+            ? std::vector{MessageResult::Save, MessageResult::DontSave, MessageResult::Cancel}
+            : std::vector{MessageResult::Yes, MessageResult::No};
+    for (MessageResult answer : offered)
+        if (caption == MessageResultCaption(answer)) {
+            log_ << "button " << caption << "\n";
+            return answer;
+        }
+    Miss("line " + std::to_string(line) + ": the question \"" + text + "\" has no button " +
+         caption);
+    return saveQuestion ? MessageResult::Cancel : MessageResult::No;
 }
 
 void ScriptPlatform::Beep() { log_ << "beep\n"; }
@@ -115,8 +127,8 @@ std::vector<std::string> ScriptPlatform::LeftOver() const {
     std::vector<std::string> left;
     for (const auto& [text, line] : answers_)
         left.push_back("line " + std::to_string(line) + ": answer " + text);
-    for (const auto& [yes, line] : buttons_)
-        left.push_back("line " + std::to_string(line) + ": button " + (yes ? "Yes" : "No"));
+    for (const auto& [caption, line] : buttons_)
+        left.push_back("line " + std::to_string(line) + ": button " + caption);
     for (const auto& [path, line] : files_)
         left.push_back("line " + std::to_string(line) + ": file " + path);
     for (const auto& d : dialogs_)

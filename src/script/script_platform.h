@@ -27,7 +27,10 @@ class ScriptPlatform : public Platform {
     void Attach(App& app) { app_ = &app; }
 
     void QueueAnswer(std::string text, int line) { answers_.push_back({std::move(text), line}); }
-    void QueueButton(bool yes, int line) { buttons_.push_back({yes, line}); }
+    // The caption of the button: Yes, No, Save, Don't Save or Cancel.
+    void QueueButton(std::string caption, int line) {
+        buttons_.push_back({std::move(caption), line});
+    }
     // An empty path cancels the open-file dialog.
     void QueueFile(std::string path, int line) { files_.push_back({std::move(path), line}); }
     void QueueDialog(QueuedDialog dialog) { dialogs_.push_back(std::move(dialog)); }
@@ -59,7 +62,7 @@ class ScriptPlatform : public Platform {
     std::ostream& log_;
     App* app_ = nullptr;
     std::deque<std::pair<std::string, int>> answers_;
-    std::deque<std::pair<bool, int>> buttons_;
+    std::deque<std::pair<std::string, int>> buttons_;
     std::deque<std::pair<std::string, int>> files_;
     std::deque<QueuedDialog> dialogs_;
     std::vector<std::string> visible_;

@@ -81,9 +81,10 @@ std::string Parse(const std::string& text, ScriptLine& line) {
     }
     if (first == "button") {
         line.kind = LineKind::Button;
-        return n == 2 && (line.words[1] == "Yes" || line.words[1] == "No")
-                   ? ""
-                   : "button takes Yes or No";
+        for (MessageResult answer : {MessageResult::Yes, MessageResult::No, MessageResult::Save,
+                                     MessageResult::DontSave, MessageResult::Cancel})
+            if (line.rest == MessageResultCaption(answer)) return {};
+        return "button takes Yes, No, Save, Don't Save or Cancel";
     }
     if (first == "file") {
         line.kind = LineKind::File;
@@ -154,7 +155,7 @@ std::string Run(const ScriptLine& line, App& app, ScriptPlatform& platform, std:
             platform.QueueAnswer(line.rest, line.number);
             break;
         case LineKind::Button:
-            platform.QueueButton(line.words[1] == "Yes", line.number);
+            platform.QueueButton(line.rest, line.number);
             break;
         case LineKind::File:
             platform.QueueFile(line.rest, line.number);

@@ -3,6 +3,7 @@
 #include "bezier/bezier_editor.h"
 #include "core/number_text.h"
 #include "core/records.h"
+#include "files/geometry_files.h"
 #include "state/app.h"
 #include "view/draw_object.h"
 #include "view/view_window.h"
@@ -51,10 +52,33 @@ void DeleteALLCMD(App& app) {
 
 void DelPointsCMD(App& app) { app.points.PointCount = 0; }
 
+std::string ExitSaveQuestion(const App& app) {
+    const std::string& f = app.files.CurrentFile;
+    return "Save the changes to " + (f.empty() ? std::string("the new scene") : f) +
+           " before exiting?";
+}
+
 void ExitCMD(App& app) {
-    if (app.platform.MessageBox("Exit program now?", "EXIT", MessageButtons::YesNo,
-                                MessageIcon::None) == MessageResult::Yes)
-        app.platform.Quit();
+    if (!app.undo.Modified()) {
+        if (app.platform.MessageBox("Exit program now?", "EXIT", MessageButtons::YesNo,
+                                    MessageIcon::None) == MessageResult::Yes)
+            app.platform.Quit();
+        return;
+    }
+    switch (app.platform.MessageBox(ExitSaveQuestion(app), "EXIT",
+                                    MessageButtons::SaveDontSaveCancel, MessageIcon::Exclamation)) {
+        case MessageResult::Save:
+            // An unnamed scene is named as Save As names it; a failed save keeps the program.
+            if (!(app.files.CurrentFile.empty() ? SaveSceneAs(app) : SaveScene(app))) return;
+            app.undo.MarkSaved();
+            app.platform.Quit();
+            return;
+        case MessageResult::DontSave:
+            app.platform.Quit();
+            return;
+        default:
+            return;
+    }
 }
 
 void AboutCMD(App& app) {

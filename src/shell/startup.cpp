@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "files/data_file_cache.h"
 #include "shell/list_commands.h"
 #include "state/app.h"
 #include "view/view_window.h"
@@ -8,6 +9,7 @@ namespace vexlor {
 
 void NewScene(App& app) {
     app.objects.Clear();
+    SharedDataFiles().SetSearchFolders({});
     app.files.CurrentFile.clear();
     app.create.GroupDepth = 0;
     app.points.PointCount = 0;
@@ -25,6 +27,12 @@ void NewScene(App& app) {
     bezier.MeshStatus = false;
     app.form["BezierEditStatus"] = "Bezier Edit OFF";
     app.bezierEdit.BezSelection.clear();
+}
+
+void NewCMD(App& app) {
+    const bool replacing = app.undo.Modified();
+    NewScene(app);
+    if (replacing) app.form.StatusNote = ReplacedChangesNote;
 }
 
 void StartUp(App& app) {

@@ -10,7 +10,11 @@ struct App;
 
 // Resets the scene and the settings (the New command and start-up).
 void NewScene(App& app);
-inline void NewCMD(App& app) { NewScene(app); }
+// New: the scene of the reset. When it replaces unsaved changes the status bar says that Undo
+// brings them back.
+void NewCMD(App& app);
+inline constexpr const char* ReplacedChangesNote =
+    "The unsaved changes were replaced: Undo (Ctrl+Z) brings the previous scene back.";
 // The first activation of the main window: reset, maximise, ask for the ray tracer.
 void StartUp(App& app);
 void SelRayTracerOKCMD(App& app);

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/records.h"
 #include "core/vec3.h"
+#include "files/missing_data_files.h"
 #include "state/app.h"
 #include "undo/undo_history.h"
 
@@ -78,7 +79,9 @@ std::vector<StatusField> StatusFields(const App& app) {
             {"StatusGroup", OpenGroupStatus(app)},
             {"StatusCount", ObjectCountStatus(app)},
             {"StatusPointer", PointerStatus(app)},
-            {"StatusModified", ModifiedStatus(app)}};
+            {"StatusModified", ModifiedStatus(app)},
+            {"StatusMissing", MissingDataFilesStatus(app.objects)},
+            {"StatusNote", app.form.StatusNote}};
 }
 
 }  // namespace vexlor

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +226,14 @@ void Form1::resizeEvent(QResizeEvent* event) {
         RedrawAll(app_);
         SyncFromState();
     }
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!platform_.Quitting()) RunCommand("ExitCMD");
+    if (platform_.Quitting())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Form1::BuildSceneTree() {

@@ -40,6 +40,8 @@ class Form1 : public QMainWindow {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The close box asks as Exit does.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildMenus();

@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QTime>
 
@@ -67,6 +68,19 @@ MessageResult QtPlatform::MessageBox(const std::string& text, const std::string&
     box.setWindowTitle(WindowTitleOr(title));
     box.setText(QString::fromStdString(text));
     box.setIcon(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    if (buttons == MessageButtons::SaveDontSaveCancel) {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(MessageResultCaption(MessageResult::Save));
+        box.button(QMessageBox::Discard)->setText(MessageResultCaption(MessageResult::DontSave));
+        box.button(QMessageBox::Cancel)->setText(MessageResultCaption(MessageResult::Cancel));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+            case QMessageBox::Save: return MessageResult::Save;
+            case QMessageBox::Discard: return MessageResult::DontSave;
+            default: return MessageResult::Cancel;
+        }
+    }
     if (buttons != MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         // Every question of the program is destructive: Enter and Escape both keep the scene.
@@ -173,6 +187,7 @@ std::string QtPlatform::PrintMainWindow() {
 }
 
 void QtPlatform::Quit() {
+    quitting_ = true;
     if (mainWindow_) mainWindow_->close();
     QApplication::quit();
 }

@@ -44,6 +44,8 @@ class QtPlatform : public Platform {
     void MaximiseWindow() override;
     std::string PrintMainWindow() override;
     void Quit() override;
+    // Exit has been answered: the main window may close.
+    bool Quitting() const { return quitting_; }
     RayTraceProcess* RayTracing() override;
     QtRayTrace& RayTrace();
 
@@ -51,6 +53,7 @@ class QtPlatform : public Platform {
     QPointer<QWidget> mainWindow_;
     std::map<std::string, QPointer<QDialog>> dialogs_;
     std::unique_ptr<QtRayTrace> rayTrace_;
+    bool quitting_ = false;
 };
 
 // The title a prompt or message box shows when the command gives none.

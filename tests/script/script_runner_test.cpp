@@ -8,6 +8,7 @@
 #include "shell/startup.h"
 #include "support/recording_surface.h"
 #include "support/test_app.h"
+#include "undo/undo_recorder.h"
 
 namespace vexlor {
 namespace {
@@ -33,7 +34,7 @@ TEST(ScriptReader, MalformedLinesAreRefusedBeforeAnythingRuns) {
     } cases[] = {
         {"YXCMD\nNoSuchCMD\n", "line 2: no command named NoSuchCMD"},
         {"YXCMD extra\n", "line 1: unknown line \"YXCMD extra\""},
-        {"button Maybe\n", "line 1: button takes Yes or No"},
+        {"button Maybe\n", "line 1: button takes Yes, No, Save, Don't Save or Cancel"},
         {"dialog XformDialog\n", "line 1: dialog takes a dialog name, its settings and a button"},
         {"dialog XformDialog XformRotateX XformOKCMD\n",
          "line 1: \"XformRotateX\" is not CONTROL=TEXT"},
@@ -180,6 +181,36 @@ TEST(ScriptReader, ExitEndsTheRun) {
     ScriptResult r = s.Run("button Yes\nExitCMD\nYXCMD\n");
     EXPECT_EQ(r.status, 0) << r.error;
     EXPECT_EQ(s.app.view.ViewA, 0.4f) << "nothing runs after Exit";
+}
+
+TEST(ScriptReader, TheSaveQuestionTakesItsOwnButtons) {
+    const struct {
+        const char* button;
+        int status;
+        bool quits;
+        const char* error;
+    } cases[] = {
+        {"Save", 0, true, ""},
+        {"Don't Save", 0, true, ""},
+        {"Cancel", 0, false, ""},
+        {"Yes", 1, false,
+         "line 1: the question \"Save the changes to FILE before exiting?\" has no button Yes"},
+    };
+    for (const auto& c : cases) {
+        testing::TempDir dir;
+        const std::string f = dir.Path("s.cad");
+        Session s;
+        s.app.files.CurrentFile = f;
+        RecordCommand(s.app, "SphereCMD",
+                      [&] { AppendRecord(s.app, "SPH 1 0.0 0.0 0.0 0 0 0 1 1 1"); });
+        ScriptResult r = s.Run(std::string("button ") + c.button + "\nExitCMD\nYXCMD\n");
+        EXPECT_EQ(r.status, c.status) << c.button << ": " << r.error;
+        std::string error = c.error;
+        if (const size_t at = error.find("FILE"); at != std::string::npos) error.replace(at, 4, f);
+        EXPECT_EQ(r.error, error) << c.button;
+        EXPECT_EQ(s.platform.QuitRequested(), c.quits) << c.button;
+        EXPECT_EQ(testing::ReadFile(f).empty(), std::string(c.button) != "Save") << c.button;
+    }
 }
 
 TEST(ScriptRunner, TheBezierOptionsAreSetWhileTheirDialogIsOpen) {

@@ -91,9 +91,10 @@ TEST(StatusTexts, TheFieldsInOrder) {
         texts.push_back(f.text);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"StatusObject", "StatusGroup", "StatusCount",
-                                               "StatusPointer", "StatusModified"}));
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{"Object 1: SPH", "", "1 object out of 100", "", ""}));
+                                               "StatusPointer", "StatusModified",
+                                               "StatusMissing", "StatusNote"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Object 1: SPH", "", "1 object out of 100", "", "",
+                                               "", ""}));
 }
 
 std::string RowText(const SceneTreeRow& r) {

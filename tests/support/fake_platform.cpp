@@ -24,11 +24,19 @@ MessageResult FakePlatform::MessageBox(const std::string& text, const std::strin
     if (buttons == MessageButtons::Ok) return MessageResult::Ok;
     if (questions_.empty()) {
         ADD_FAILURE() << "unexpected question \"" << text << "\" (title \"" << title << "\")";
-        return MessageResult::No;
+        return buttons == MessageButtons::SaveDontSaveCancel ? MessageResult::Cancel
+                                                             : MessageResult::No;
     }
-    bool yes = questions_.front();
+    const MessageResult answer = questions_.front();
     questions_.pop_front();
-    return yes ? MessageResult::Yes : MessageResult::No;
+    const bool saveQuestion = buttons == MessageButtons::SaveDontSaveCancel;
+    const bool saveAnswer = answer != MessageResult::Yes && answer != MessageResult::No;
+    if (saveQuestion != saveAnswer) {
+        ADD_FAILURE() << "the question \"" << text << "\" has no button "
+                      << MessageResultCaption(answer);
+        return saveQuestion ? MessageResult::Cancel : MessageResult::No;
+    }
+    return answer;
 }
 
 void FakePlatform::ShowDialog(const std::string& name, bool modal) {
@@ -52,7 +60,8 @@ void FakePlatform::ShowDialog(const std::string& name, bool modal) {
 
 void FakePlatform::ExpectAllAnswersUsed() {
     for (const auto& p : prompts_) ADD_FAILURE() << "prompt answer left over: \"" << p << "\"";
-    for (bool q : questions_) ADD_FAILURE() << "question answer left over: " << (q ? "Yes" : "No");
+    for (MessageResult q : questions_)
+        ADD_FAILURE() << "question answer left over: " << MessageResultCaption(q);
     for (const auto& d : dialogs_) ADD_FAILURE() << "dialog answer left over: " << d.name;
     prompts_.clear();
     questions_.clear();

@@ -35,7 +35,11 @@ class FakePlatform : public Platform {
     void AnswerPrompts(std::initializer_list<std::string> texts) {
         for (const auto& t : texts) AnswerPrompt(t);
     }
-    void AnswerQuestion(bool yes) { questions_.push_back(yes); }
+    void AnswerQuestion(bool yes) {
+        questions_.push_back(yes ? MessageResult::Yes : MessageResult::No);
+    }
+    // Queue the answer to the next Save / Don't Save / Cancel question.
+    void AnswerSaveQuestion(MessageResult choice) { questions_.push_back(choice); }
     // Queue what happens when dialog `name` is next shown modally (set its values, press a button).
     void OnDialog(std::string name, std::function<void()> action) {
         dialogs_.push_back({std::move(name), std::move(action)});
@@ -81,7 +85,7 @@ class FakePlatform : public Platform {
         std::function<void()> action;
     };
     std::deque<std::string> prompts_;
-    std::deque<bool> questions_;
+    std::deque<MessageResult> questions_;
     std::deque<DialogAction> dialogs_;
 };
 

@@ -45,6 +45,7 @@ class ModalCloser {
             seen += "(its title is cut off) ";
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             QAbstractButton* no = box->button(QMessageBox::No);
+            if (!no) no = box->button(QMessageBox::Cancel);
             (no ? no : box->button(QMessageBox::Ok))->click();
         } else if (auto* cancel = modal->findChild<QPushButton*>("CancelCMD")) {
             cancel->click();
