@@ -83,6 +83,7 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"RedrawCMD", RedrawCMD},
         {"RedrawIconCMD", RedrawCMD},
         {"WorldCMD", WorldCMD},
+        {"FitAllCMD", FitAllCMD},
         {"IsoCMD", IsoCMD},
         {"IsoIconCMD", IsoCMD},
         {"YXCMD", YXCMD},

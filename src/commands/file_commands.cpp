@@ -12,6 +12,7 @@ void OpenCMD(App& app) {
     const bool replacing = app.undo.Modified();
     if (!OpenGeometrySet(app)) return;
     if (replacing) app.form.StatusNote = ReplacedChangesNote;
+    ReplaceSceneInPreview(app, "Another scene was opened: Render Again shows it.");
     ShowWorldLimits(app);
     app.surface.Clear();
     RedrawAll(app);

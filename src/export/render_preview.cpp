@@ -146,17 +146,18 @@ namespace {
 void RenderDone(App& app, const RayTraceResult& result) {
     RenderPreviewState& r = app.render;
     r.rendering = false;
+    r.parsing = false;
     if (result.end == RayTraceEnd::Cancelled) {
-        r.note = "The render was cancelled.";
+        ClearRenderedPicture(app, "The render was cancelled.");
         return;
     }
     if (result.end == RayTraceEnd::NotStarted) {
-        r.note = "POV-Ray is not installed.";
+        ClearRenderedPicture(app, "POV-Ray is not installed.");
         Warn(app.platform, NoPovRayMessage, RenderTitle);
         return;
     }
     if (result.exitStatus != 0 || !FileExists(r.renderImage)) {
-        r.note = "POV-Ray could not render the scene.";
+        ClearRenderedPicture(app, "POV-Ray could not render the scene.");
         Warn(app.platform, ErrorAtObject(RayTracerErrorText(result.messages), r.renderLines),
              RayTracerErrorTitle);
         return;
@@ -196,8 +197,9 @@ void RenderPreviewCMD(App& app) {
         return;
     }
     r.rendering = true;
+    r.parsing = true;
     r.percent = 0;
-    r.note = "Rendering...";
+    r.note = ParsingNote;
     r.renderView = app.view;
     r.renderRecords.clear();
     for (int i = 1; i <= app.objects.ObjectCount; ++i)
@@ -208,8 +210,28 @@ void RenderPreviewCMD(App& app) {
     r.renderLines = prepared.lines;
     app.platform.ShowDialog(RenderPreviewDialogName, false);
     process->Start(
-        prepared.job, [&app](int percent) { app.render.percent = percent; },
+        prepared.job,
+        [&app](int percent) {
+            // POV-Ray reports percentages only once it renders; before that it parses.
+            app.render.parsing = false;
+            app.render.percent = percent;
+            app.render.note = "Rendering...";
+        },
         [&app](const RayTraceResult& result) { RenderDone(app, result); });
+}
+
+void ClearRenderedPicture(App& app, const std::string& why) {
+    RenderPreviewState& r = app.render;
+    r.imagePath.clear();
+    r.imageRecords.clear();
+    r.note = why;
+}
+
+void ReplaceSceneInPreview(App& app, const std::string& why) {
+    RayTraceProcess* process = app.platform.RayTracing();
+    // A render of the scene before has nothing more to show.
+    if (process && process->Running()) process->Cancel();
+    ClearRenderedPicture(app, why);
 }
 
 void RenderCancelCMD(App& app) {

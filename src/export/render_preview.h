@@ -55,6 +55,12 @@ std::string RayTracerWarnings(const std::string& messages);
 void RenderPreviewCMD(App& app);
 void RenderCancelCMD(App& app);
 
+// Forgets the picture shown; `why` goes to the note line.
+void ClearRenderedPicture(App& app, const std::string& why);
+// New and Open: the running render stops and the picture goes.
+void ReplaceSceneInPreview(App& app, const std::string& why);
+
+inline constexpr const char* ParsingNote = "Parsing...";
 inline constexpr const char* RenderTitle = "Render Preview";
 inline constexpr const char* RayTracerErrorTitle = "POV-Ray";
 inline constexpr const char* NoPovRayMessage =

@@ -5,7 +5,7 @@
 
 #include "core/records.h"
 #include "files/data_file_cache.h"
-#include "program/app.h"
+#include "state/app.h"
 
 namespace vexlor {
 

@@ -33,6 +33,7 @@ void NewCMD(App& app) {
     const bool replacing = app.undo.Modified();
     NewScene(app);
     if (replacing) app.form.StatusNote = ReplacedChangesNote;
+    ReplaceSceneInPreview(app, "New started an empty scene.");
 }
 
 void StartUp(App& app) {

@@ -25,9 +25,11 @@ class TempFolder;
 
 struct RenderPreviewState {
     bool rendering = false;
+    // POV-Ray has not reported a percentage yet: it is still reading the scene.
+    bool parsing = false;
     int percent = 0;
-    // The last finished picture, and the view and records it was rendered from (the overlay
-    // draws those).
+    // The last finished picture (empty when there is none; the note says why), and the view
+    // and records it was rendered from (the overlay draws those).
     std::string imagePath;
     ViewState imageView;
     std::vector<std::string> imageRecords;

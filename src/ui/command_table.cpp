@@ -76,6 +76,7 @@ const std::vector<CommandRow>& CommandTable() {
         {"ClearScreenCMD", "ClearScreen", "ViewCMD"},
         {"RedrawCMD", "Redraw", "ViewCMD"},
         {"WorldCMD", "World", "ViewCMD"},
+        {"FitAllCMD", "Fit All", "ViewCMD"},
         {"IsoCMD", "Iso", "ViewCMD"},
         {"YXCMD", "YX", "ViewCMD"},
         {"YZCMD", "YZ", "ViewCMD"},

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,7 @@ Form1::Form1(QWidget* parent)
     BuildDialogs();
     BuildSceneTree();
     BuildHighlightItem();
+    BuildPreviewDock();
     ApplyMenuKeys(*this);
     status_ = std::make_unique<FormStatusBar>(statusBar());
     new DrawingStatus(picture_, statusBar(), this);
@@ -196,8 +198,8 @@ void Form1::BuildDialogs() {
     platform_.RegisterDialog(TextureDialogName, new TextureDialog(app_, this));
     platform_.RegisterDialog(ColorDialogName, new ColorDialog(app_, this));
     platform_.RegisterDialog(CopyMoveDialogName, new CopyMoveDialog(app_, this));
-    platform_.RegisterDialog(RenderPreviewDialogName,
-                             new RenderPreviewDialog(app_, run, platform_.RayTrace(), this));
+    preview_ = new RenderPreviewDialog(app_, run, platform_.RayTrace(), this);
+    platform_.RegisterDialog(RenderPreviewDialogName, preview_);
     platform_.RegisterDialog(BezierDialogName, new BezierDialog(app_, run, this));
     const NineBoxLayout bezierXform{
         BezierXformDialogName, BezierXformTitle, {"Rotate", "Scale", "Trans"},
@@ -263,6 +265,27 @@ void Form1::BuildHighlightItem() {
     menus_.at("ViewCMD")->addAction(item);
 }
 
+void Form1::BuildPreviewDock() {
+    // The preview lives beside the scene tree, in a dock the user can float, close and show
+    // again from the View menu; its dialog stays whole inside.
+    previewDock_ = new QDockWidget(RenderTitle, this);
+    previewDock_->setObjectName("RenderPreviewDock");
+    previewDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                              QDockWidget::DockWidgetClosable);
+    previewDock_->setWidget(preview_);
+    addDockWidget(Qt::RightDockWidgetArea, previewDock_);
+    splitDockWidget(sceneTree_, previewDock_, Qt::Vertical);
+    previewDock_->hide();
+    // Escape closes the dialog; its dock goes with it, and comes back with the dialog.
+    connect(preview_, &QDialog::finished, previewDock_, &QDockWidget::hide);
+    connect(previewDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && !preview_->isVisible()) preview_->show();
+    });
+    QAction* toggle = previewDock_->toggleViewAction();
+    toggle->setObjectName("RenderPreviewDockCMD");
+    menus_.at("ViewCMD")->addAction(toggle);
+}
+
 void Form1::RunCommand(const std::string& name) {
     RunNamedCommand(app_, name);
     // The command may have rewritten the current object's data file.
@@ -294,6 +317,7 @@ void Form1::SyncFromState() {
         scroll_->setValue(app_.form.VScroll1);
     }
     if (sceneTree_) sceneTree_->Show(app_.objects);
+    if (preview_) preview_->Refresh();
     if (status_) status_->Show(app_);
     if (highlight_.Update(app_)) picture_->OverlayChanged();
 }

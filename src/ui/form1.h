@@ -11,12 +11,14 @@
 #include "ui/highlight_overlay.h"
 #include "ui/qt_platform.h"
 
+class QDockWidget;
 class QMenu;
 class QScrollBar;
 
 namespace vexlor::ui {
 
 class PictureWidget;
+class RenderPreviewDialog;
 class SceneTreeDock;
 class FormStatusBar;
 
@@ -49,6 +51,7 @@ class Form1 : public QMainWindow {
     void BuildDialogs();
     void BuildSceneTree();
     void BuildHighlightItem();
+    void BuildPreviewDock();
     void LayOut();
 
     QtPlatform platform_;
@@ -59,6 +62,8 @@ class Form1 : public QMainWindow {
     QScrollBar* scroll_ = nullptr;
     std::map<std::string, QMenu*> menus_;
     SceneTreeDock* sceneTree_ = nullptr;
+    QDockWidget* previewDock_ = nullptr;
+    RenderPreviewDialog* preview_ = nullptr;
     std::unique_ptr<FormStatusBar> status_;
     HighlightOverlay highlight_;
 };

@@ -26,6 +26,7 @@ const std::vector<MenuShortcut>& MenuShortcuts() {
         {"POV37CMD", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"POVCMD", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
         {"RenderPreviewCMD", QKeySequence(Qt::Key_F5)},
+        {"FitAllCMD", QKeySequence(Qt::Key_Home)},
     };
     return keys;
 }
@@ -62,6 +63,10 @@ class NoAltTyping : public QObject {
 void ApplyMenuKeys(QMainWindow& window) {
     for (const MenuShortcut& s : MenuShortcuts())
         if (auto* action = window.findChild<QAction*>(s.name)) action->setShortcut(s.keys);
+    // The window's keys work wherever the focus is in the program, the preview and the other
+    // windows beside the main window included; a modal window still keeps them to itself.
+    for (QAction* action : window.findChildren<QAction*>())
+        if (!action->shortcut().isEmpty()) action->setShortcutContext(Qt::ApplicationShortcut);
 
     QMenuBar* bar = window.menuBar();
     for (const MenuLetter& m : MenuBarLetters()) {

@@ -121,7 +121,8 @@ bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
             while (std::abs(wheelRest_) >= WheelStep) {
                 const bool in = wheelRest_ > 0;
                 wheelRest_ += in ? -WheelStep : WheelStep;
-                ZoomAtPointer(app_, in, static_cast<float>(user.x()), static_cast<float>(user.y()));
+                ZoomNotchAtPointer(app_, in, static_cast<float>(user.x()),
+                                   static_cast<float>(user.y()));
             }
             break;
         }

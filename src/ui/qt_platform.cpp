@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QDockWidget>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QLocale>
@@ -99,6 +100,13 @@ void QtPlatform::ShowDialog(const std::string& name, bool modal) {
     QDialog* dialog = Dialog(name);
     if (!dialog) return;
     if (auto* refilled = dynamic_cast<RefillsWhenShown*>(dialog)) refilled->Refill();
+    // A dialog that lives in a dock of the main window shows with its dock.
+    if (auto* dock = qobject_cast<QDockWidget*>(dialog->parentWidget()); dock && !modal) {
+        dialog->show();
+        dock->show();
+        dock->raise();
+        return;
+    }
     if (modal) {
         // exec() returns when a button's command hides the dialog again.
         dialog->exec();

@@ -25,7 +25,8 @@ RenderPreviewDialog::RenderPreviewDialog(App& app, CommandRunner run, QtRayTrace
     image_ = new QLabel(this);
     image_->setObjectName("RenderImage");
     image_->setAlignment(Qt::AlignCenter);
-    image_->setMinimumSize(app.render.width, app.render.height);
+    // Small enough for the window's dock on a small screen; the render fills what it gets.
+    image_->setMinimumSize(160, 160);
     image_->setStyleSheet("background: white");
     progress_ = new QProgressBar(this);
     progress_->setObjectName("RenderProgress");
@@ -68,11 +69,21 @@ RenderPreviewDialog::RenderPreviewDialog(App& app, CommandRunner run, QtRayTrace
 
 void RenderPreviewDialog::Refresh() {
     const RenderPreviewState& r = app_.render;
-    progress_->setValue(r.percent);
+    if (r.rendering && r.parsing) {
+        // A busy bar until POV-Ray says how far it has rendered.
+        progress_->setRange(0, 0);
+        progress_->setFormat(ParsingNote);
+    } else {
+        progress_->setRange(0, 100);
+        progress_->setFormat("%p%");
+        progress_->setValue(r.percent);
+    }
     cancel_->setEnabled(r.rendering);
     note_->setText(QString::fromStdString(r.note));
     if (overlay_->isChecked() != r.overlay) overlay_->setChecked(r.overlay);
-    if (r.imageCount != shownCount_) {
+    if (r.imagePath.empty()) {
+        picture_ = QImage();
+    } else if (r.imageCount != shownCount_) {
         picture_ = QImage(QString::fromStdString(r.imagePath));
         shownCount_ = r.imageCount;
     }
@@ -88,7 +99,7 @@ void RenderPreviewDialog::Refresh() {
 void RenderPreviewDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Beside the views: right of the tool column when the screen has room, else at its edge.
-    if (!placed_ && parentWidget()) {
+    if (!placed_ && isWindow() && parentWidget()) {
         QWidget* main = parentWidget();
         const QWidget* column = main->findChild<QWidget*>("ToolColumn");
         int left = column ? column->mapToGlobal(QPoint(column->width(), 0)).x() + 8

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/number_text.h"
 #include "state/app.h"
+#include "view/drawn_extent.h"
 #include "view/projection.h"
 #include "view/view_window.h"
 
@@ -13,14 +15,16 @@ namespace vexlor {
 
 namespace {
 
-// Scales all four limits about a world point (cx, cy): zoom in divides, zoom out multiplies.
-void Zoom(App& app, bool in, float cx, float cy) {
-    const double factor = NumberValue(app.form.Get("ZoomFactor"));
+// Scales all four limits about a world point (cx, cy): zoom in divides, zoom out multiplies,
+// by the zoom factor raised to `exponent`.
+void Zoom(App& app, bool in, float cx, float cy, double exponent = 1) {
+    const double typed = NumberValue(app.form.Get("ZoomFactor"));
     // A factor of 0 or below would collapse or mirror the window.
-    if (factor <= 0) {
+    if (typed <= 0) {
         app.platform.Beep();
         return;
     }
+    const double factor = exponent == 1 ? typed : std::pow(typed, exponent);
     ViewState& v = app.view;
     auto scaled = [&](float limit, float centre) {
         return static_cast<float>(centre +
@@ -66,6 +70,35 @@ void ZoomOutCMD(App& app) { Zoom(app, false, 0, 0); }
 void ZoomAtPointer(App& app, bool in, float x, float y) {
     const WorldPoint w = WorldAt(app.view, x, y);
     Zoom(app, in, w.wx, w.wy);
+}
+
+void ZoomNotchAtPointer(App& app, bool in, float x, float y) {
+    const WorldPoint w = WorldAt(app.view, x, y);
+    Zoom(app, in, w.wx, w.wy, WheelNotchExponent);
+}
+
+void FitAllCMD(App& app) {
+    const std::optional<DrawnExtent> extent = DrawnExtentOfObjects(app.objects, app.view);
+    if (!extent) {
+        app.platform.Beep();
+        return;
+    }
+    ViewState& v = app.view;
+    const double cx = (extent->xmin + extent->xmax) / 2;
+    const double cy = (extent->ymin + extent->ymax) / 2;
+    double half = std::max(extent->xmax - extent->xmin, extent->ymax - extent->ymin) / 2;
+    // A lone point or a flat line still gets a window around it.
+    if (half < Eps) half = 1;
+    half *= 1 + FitAllMargin;
+    if (SetWindow(v, static_cast<float>(cx - half), static_cast<float>(cy - half),
+                  static_cast<float>(cx + half), static_cast<float>(cy + half)) != 1) {
+        app.platform.Beep();
+        return;
+    }
+    DeriveGrid(v);
+    app.surface.Clear();
+    RedrawAll(app);
+    ShowWorldLimits(app);
 }
 
 void DragWindow(App& app, float fromX, float fromY, float toX, float toY) {

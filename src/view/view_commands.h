@@ -15,6 +15,14 @@ void ZoomOutCMD(App& app);
 // The wheel at surface position (x, y): zoom by the zoom factor about the world point there,
 // which stays under the pointer.
 void ZoomAtPointer(App& app, bool in, float x, float y);
+// One notch of the wheel: the same zoom by a quarter of the factor's exponent (a factor of 2
+// gives 1.19), so four notches make one button press.
+void ZoomNotchAtPointer(App& app, bool in, float x, float y);
+inline constexpr double WheelNotchExponent = 0.25;
+// View > Fit All (Home): a square world window around what every object draws, with a margin
+// of FitAllMargin of its half size on each side; it beeps when nothing is drawn.
+void FitAllCMD(App& app);
+inline constexpr double FitAllMargin = 0.05;
 // A drag with the middle button between two surface positions: the scene moves with the pointer.
 void DragWindow(App& app, float fromX, float fromY, float toX, float toY);
 void LeftIcon(App& app);

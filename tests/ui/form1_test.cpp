@@ -95,6 +95,7 @@ const std::vector<MenuEntry> ExpectedMenus = {
     {"ClearScreenCMD", "ClearScreen", "ViewCMD"},
     {"RedrawCMD", "Redraw", "ViewCMD"},
     {"WorldCMD", "World", "ViewCMD"},
+    {"FitAllCMD", "Fit All", "ViewCMD"},
     {"IsoCMD", "Iso", "ViewCMD"},
     {"YXCMD", "YX", "ViewCMD"},
     {"YZCMD", "YZ", "ViewCMD"},
@@ -106,6 +107,7 @@ const std::vector<MenuEntry> ExpectedMenus = {
     {"", "", "ViewCMD"},
     {"SceneTreeCMD", "Scene Tree", "ViewCMD"},
     {"HighlightCMD", "Highlight Current Object", "ViewCMD"},
+    {"RenderPreviewDockCMD", "Render Preview", "ViewCMD"},
     {"SessionCMD", "Session", ""},
     {"PathCMD", "Path", ""},
     {"LoadPathCMD", "Load", "PathCMD"},
@@ -135,11 +137,12 @@ void Walk(const QList<QAction*>& actions, const std::string& parent, std::vector
     for (QAction* action : actions) {
         out.push_back({action->objectName().toStdString(), action->text().toStdString(), parent});
         // Undo and Redo are greyed while the history is empty; the modified flag only reports.
-        // Only the dock's item and the highlight carry a check mark: they tell whether the scene
-        // tree is shown and whether the current object is highlighted.
+        // Only the docks' items and the highlight carry a check mark: they tell whether the
+        // scene tree and the preview are shown and whether the current object is highlighted.
         const std::string name = action->objectName().toStdString();
         const bool greyed = name == "UndoCMD" || name == "RedoCMD" || name == "ModifiedStatus";
-        const bool dockItem = name == "SceneTreeCMD" || name == "HighlightCMD";
+        const bool dockItem =
+            name == "SceneTreeCMD" || name == "HighlightCMD" || name == "RenderPreviewDockCMD";
         EXPECT_TRUE(action->isEnabled() != greyed && action->isVisible() &&
                     action->isCheckable() == dockItem)
             << action->objectName().toStdString();

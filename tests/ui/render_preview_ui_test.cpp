@@ -70,6 +70,8 @@ class RenderPreviewUi : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!HavePovRay()) GTEST_SKIP() << "povray is not installed";
+        // The preview is a dock of the main window: it shows when the window does.
+        form.show();
     }
     void Add(const std::string& record, const std::string& texture = "") {
         AppendRecord(form.State(), record);

@@ -76,12 +76,13 @@ TEST_F(ViewWindow, TheViewMenuInOrder) {
         captions << a->text();
         names << a->objectName();
     }
-    EXPECT_EQ(captions, (QStringList{"ClearScreen", "Redraw", "World", "Iso", "YX", "YZ", "ZX",
-                                     "Zoom In", "Zoom Out", "Grid Spacing", "", "Scene Tree",
-                                     "Highlight Current Object"}));
-    EXPECT_EQ(names, (QStringList{"ClearScreenCMD", "RedrawCMD", "WorldCMD", "IsoCMD", "YXCMD",
-                                  "YZCMD", "ZXCMD", "ZoomInCMD", "ZoomOutCMD", "GridSpaceCMD", "",
-                                  "SceneTreeCMD", "HighlightCMD"}));
+    EXPECT_EQ(captions, (QStringList{"ClearScreen", "Redraw", "World", "Fit All", "Iso", "YX",
+                                     "YZ", "ZX", "Zoom In", "Zoom Out", "Grid Spacing", "",
+                                     "Scene Tree", "Highlight Current Object", "Render Preview"}));
+    EXPECT_EQ(names, (QStringList{"ClearScreenCMD", "RedrawCMD", "WorldCMD", "FitAllCMD",
+                                  "IsoCMD", "YXCMD", "YZCMD", "ZXCMD", "ZoomInCMD", "ZoomOutCMD",
+                                  "GridSpaceCMD", "", "SceneTreeCMD", "HighlightCMD",
+                                  "RenderPreviewDockCMD"}));
 }
 
 TEST_F(ViewWindow, ButtonsAndMenuItemsSwitchViewsZoomAndPan) {

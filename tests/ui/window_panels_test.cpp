@@ -161,13 +161,16 @@ TEST_F(WindowPanels, WheelAndMiddleButtonMoveTheWindowAsTheButtonsDo) {
         const ViewState& v = f.State().view;
         return std::vector<float>{v.WXmin, v.WYmin, v.WXmax, v.WYmax};
     };
-    // The wheel at the centre is Zoom In; the world window is centred on the origin.
+    // Four notches of the wheel at the centre are one Zoom In; the world window is centred on
+    // the origin. One notch zooms by the fourth root of the factor.
     const QPointF centre = PixelOf(5000, 5000);
     QWheelEvent up(centre, form.Picture()->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(form.Picture(), &up);
+    EXPECT_NEAR(form.State().view.WXmax, 1 / 1.189207, 1e-6);
+    for (int notch = 2; notch <= 4; ++notch) QApplication::sendEvent(form.Picture(), &up);
     QTest::mouseClick(byButtons.findChild<QPushButton*>("ZoomInIcon"), Qt::LeftButton);
-    EXPECT_EQ(limits(form), limits(byButtons));
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(limits(form)[i], limits(byButtons)[i], 1e-6) << i;
     EXPECT_EQ(form.findChild<QLineEdit*>("XminText")->text().toStdString(), "-.5");
 
     // A drag with the middle button over a quarter of the picture is a pan by half the window.
@@ -189,7 +192,7 @@ TEST_F(WindowPanels, WheelAndMiddleButtonMoveTheWindowAsTheButtonsDo) {
     // The wheel down zooms out again, about the pointer.
     QWheelEvent down(centre, form.Picture()->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form.Picture(), &down);
+    for (int notch = 1; notch <= 4; ++notch) QApplication::sendEvent(form.Picture(), &down);
     EXPECT_NEAR(form.State().view.WXmax - form.State().view.WXmin, 2, 1e-3);
 }
 
