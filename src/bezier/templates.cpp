@@ -95,8 +95,9 @@ void MakeFromTemplate(App& app, BezierTemplate kind, const char* title) {
     }
     // The file is written before the record is added, so a name that cannot be created leaves
     // no object behind.
-    if (!WriteFileAtomically(name, BezierTemplateText(kind))) {
-        Warn(app.platform, OpenErrorMessage, "Open File");
+    if (const WriteOutcome written = WriteFileAtomically(name, BezierTemplateText(kind));
+        !written) {
+        Warn(app.platform, WriteFailureText(written) + " No patch was added.", "Open File");
         return;
     }
     const std::string record = BezierRecord(name);

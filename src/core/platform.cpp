@@ -8,12 +8,18 @@ namespace vexlor {
 
 const char* MessageResultCaption(MessageResult result) {
     switch (result) {
-        case MessageResult::Ok: return "OK";
-        case MessageResult::Yes: return "Yes";
-        case MessageResult::No: return "No";
-        case MessageResult::Save: return "Save";
-        case MessageResult::DontSave: return "Don't Save";
-        case MessageResult::Cancel: return "Cancel";
+        case MessageResult::Ok:
+            return "OK";
+        case MessageResult::Yes:
+            return "Yes";
+        case MessageResult::No:
+            return "No";
+        case MessageResult::Save:
+            return "Save";
+        case MessageResult::DontSave:
+            return "Don't Save";
+        case MessageResult::Cancel:
+            return "Cancel";
     }
     return "";
 }

@@ -21,9 +21,9 @@ std::string WriteFailedMessage(const WriteOutcome& outcome, const std::string& s
 }
 
 bool IsIdentity(const Transform& t) {
-    return t.rotation[0] == 0 && t.rotation[1] == 0 && t.rotation[2] == 0 &&
-           t.translation.x == 0 && t.translation.y == 0 && t.translation.z == 0 &&
-           t.scale.x == 1 && t.scale.y == 1 && t.scale.z == 1;
+    return t.rotation[0] == 0 && t.rotation[1] == 0 && t.rotation[2] == 0 && t.translation.x == 0 &&
+           t.translation.y == 0 && t.translation.z == 0 && t.scale.x == 1 && t.scale.y == 1 &&
+           t.scale.z == 1;
 }
 
 }  // namespace

@@ -85,8 +85,10 @@ PreparedRender PrepareRender(App& app, const std::string& folder, int width, int
     options.preview = true;
     options.imageNames = CopyImages(app.objects, folder);
     const Pov37Scene scene = Pov37SceneText(app.objects, options);
-    if (!WriteFileAtomically(JoinFolder(folder, "preview.pov"), scene.text)) {
-        render.problem = "Could not write the preview scene in " + folder + ".";
+    if (const WriteOutcome written =
+            WriteFileAtomically(JoinFolder(folder, "preview.pov"), scene.text);
+        !written) {
+        render.problem = WriteFailureText(written) + " Nothing was rendered.";
         return render;
     }
     render.missingImages = scene.missingImages;

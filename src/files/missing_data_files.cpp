@@ -46,8 +46,7 @@ void ReportMissingDataFiles(App& app) {
 std::string MissingDataFilesStatus(const ObjectList& objects) {
     const size_t count = MissingDataFiles(objects).size();
     if (count == 0) return {};
-    return std::to_string(count) +
-           (count == 1 ? " data file not found" : " data files not found");
+    return std::to_string(count) + (count == 1 ? " data file not found" : " data files not found");
 }
 
 }  // namespace vexlor

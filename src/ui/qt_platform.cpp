@@ -77,9 +77,12 @@ MessageResult QtPlatform::MessageBox(const std::string& text, const std::string&
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
-            case QMessageBox::Save: return MessageResult::Save;
-            case QMessageBox::Discard: return MessageResult::DontSave;
-            default: return MessageResult::Cancel;
+            case QMessageBox::Save:
+                return MessageResult::Save;
+            case QMessageBox::Discard:
+                return MessageResult::DontSave;
+            default:
+                return MessageResult::Cancel;
         }
     }
     if (buttons != MessageButtons::Ok) {

@@ -125,14 +125,19 @@ TEST(BezierTemplates, ACancelledPromptChangesNothing) {
 TEST(BezierTemplates, ANameThatCannotBeCreatedLeavesNoRecord) {
     TempDir dir;
     std::filesystem::create_directory(dir.Path("taken.bez"));
-    const std::string names[] = {dir.Path("no-such-folder/flat.bez"), dir.Path("taken.bez")};
-    for (const std::string& name : names) {
+    // The message names the system's reason.
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.Path("no-such-folder/flat.bez"), "The directory does not exist"},
+        {dir.Path("taken.bez"), "It is a directory"},
+    };
+    for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
         Fresh t;
         t.platform.AnswerPrompt(name);
         BezierFlatCMD(t.app);
         ASSERT_EQ(t.platform.messages.size(), 1u);
-        EXPECT_EQ(t.platform.messages[0].text, "Error opening file...please check and retry");
+        EXPECT_EQ(t.platform.messages[0].text,
+                  "Could not write " + name + ": " + reason + ". No patch was added.");
         EXPECT_EQ(t.platform.messages[0].title, "Open File");
         EXPECT_EQ(t.platform.messages[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(t.app.objects.ObjectCount, 0);

@@ -110,6 +110,20 @@ TEST_F(SavePath, AFileThatIsItsOwnOutputIsLeftAsItIsAndNamedOncePerRun) {
     EXPECT_EQ(ReadFile("other.pth"), ZoneLayout(Vec3{1, 0, 0}) + "\r\n");
 }
 
+TEST_F(SavePath, AnOwnOutputWithTheIdentityTransformHasNothingToChangeAndNothingToSay) {
+    const std::string points = " 1 2 3\r\n 4 5 6\r\n";
+    WriteFile("helix.pth", points);
+    WriteFile("moved.pth", points);
+    Add("PTH helix.pth 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1");
+    Add("PTH moved.pth 0.0 0.0 0.0 0.0 0.0 0.0 2 1 1");
+    SavePathCMD(t.app);
+    EXPECT_EQ(ReadFile("helix.pth"), points);
+    EXPECT_EQ(ReadFile("moved.pth"), points);
+    EXPECT_EQ(t.platform.MessageTexts(),
+              (std::vector<std::string>{
+                  "The path file moved.pth is its own output; it was left unchanged."}));
+}
+
 TEST_F(SavePath, AMissingPointFileIsSkippedAndAFailedWriteReportedBeforeTheNextPath) {
     std::filesystem::create_directory("A.B");
     WriteFile("A.B/C.DAT", " 1 1 1\r\n");

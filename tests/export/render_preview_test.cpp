@@ -200,6 +200,32 @@ TEST_F(RenderPreview, HeightFieldImagesAreCopiedBesideTheSceneAndMissingOnesName
     EXPECT_EQ(t.app.render.note, MissingImagesMessage({"gone.gif"}));
 }
 
+TEST_F(RenderPreview, AFolderThatCannotBeWrittenNamesTheReason) {
+    AppendRecord(t.app, "SPH 1 0 0 0 0 0 0 1 1 1");
+    const std::string folder = dir.Path("no-such-folder");
+    const PreparedRender render = PrepareRender(t.app, folder, 64, 64);
+    EXPECT_EQ(render.problem, "Could not write " + folder +
+                                  "/preview.pov: The directory does not exist. Nothing was "
+                                  "rendered.");
+}
+
+TEST_F(RenderPreview, ParsingUntilTheFirstPercentageAndCancelClearsThePicture) {
+    AppendRecord(t.app, "SPH 1 0 0 0 0 0 0 1 1 1");
+    RenderPreviewCMD(t.app);
+    WritePicture();
+    tracer.Finish({RayTraceEnd::Finished, 0, ""});
+    ASSERT_FALSE(t.app.render.imagePath.empty());
+    RenderPreviewCMD(t.app);
+    EXPECT_TRUE(t.app.render.parsing);
+    EXPECT_EQ(t.app.render.note, "Parsing...");
+    tracer.Report(7);
+    EXPECT_FALSE(t.app.render.parsing);
+    EXPECT_EQ(t.app.render.note, "Rendering...");
+    tracer.Finish({RayTraceEnd::Cancelled, 0, ""});
+    EXPECT_EQ(t.app.render.imagePath, "");
+    EXPECT_EQ(t.app.render.note, "The render was cancelled.");
+}
+
 TEST(RayTracerMessages, WarningsKeepTheirWrappedLinesAndNothingElse) {
     const std::string messages =
         "  Warning Stream to console.......On \n"

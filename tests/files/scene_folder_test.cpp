@@ -118,7 +118,8 @@ TEST(SceneFolder, TheExportAndThePreviewUseTheFilesFound) {
     std::string expected;
     {
         testing::ScopedWorkingDirectory in(s.scenes);
-        expected = Pov37SceneText(besideIt.app.objects, Pov37OptionsFor(besideIt.app, "x.pov")).text;
+        expected =
+            Pov37SceneText(besideIt.app.objects, Pov37OptionsFor(besideIt.app, "x.pov")).text;
     }
     s.Open(elsewhere, s.work);
     testing::ScopedWorkingDirectory in(s.work);

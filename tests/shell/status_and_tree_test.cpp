@@ -91,8 +91,8 @@ TEST(StatusTexts, TheFieldsInOrder) {
         texts.push_back(f.text);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"StatusObject", "StatusGroup", "StatusCount",
-                                               "StatusPointer", "StatusModified",
-                                               "StatusMissing", "StatusNote"}));
+                                               "StatusPointer", "StatusModified", "StatusMissing",
+                                               "StatusNote"}));
     EXPECT_EQ(texts, (std::vector<std::string>{"Object 1: SPH", "", "1 object out of 100", "", "",
                                                "", ""}));
 }

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-
 #include <filesystem>
 
 #include "support/test_app.h"
@@ -50,7 +49,7 @@ TEST(ExitWindow, TheCloseBoxAndExitAskToSaveAndEachAnswerDoesWhatItSays) {
         bool closes;
         bool written;
     } cases[] = {
-        {"Cancel", true, false, false},   {"Cancel", false, false, false},
+        {"Cancel", true, false, false},    {"Cancel", false, false, false},
         {"Don't Save", true, true, false}, {"Save", true, true, true},
         {"Save", false, true, true},
     };

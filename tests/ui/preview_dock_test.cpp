@@ -10,15 +10,14 @@
 #include <sys/stat.h>
 
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-
 #include <filesystem>
 #include <functional>
 
@@ -89,8 +88,9 @@ TEST_F(PreviewDock, TheWindowsKeysWorkWhileThePreviewHasTheFocus) {
         ASSERT_TRUE(again);
         again->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == again; }))
-            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                            : "no focus");
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : "no focus");
         // Ctrl+N is New: the scene empties.
         QTest::keyClick(again, Qt::Key_N, Qt::ControlModifier);
         EXPECT_EQ(form.State().objects.ObjectCount, 0);
@@ -117,9 +117,11 @@ class StandInPovRay {
         testing::WriteFile(script,
                            "#!/bin/sh\n"
                            "echo '==== [Parsing...] ===='\n"
-                           "while [ ! -e '" + Go() + "' ]; do sleep 0.01; done\n"
-                           "echo 'Rendered 1 of 4 pixels (25%)'\n"
-                           "while true; do sleep 0.01; done\n");
+                           "while [ ! -e '" +
+                               Go() +
+                               "' ]; do sleep 0.01; done\n"
+                               "echo 'Rendered 1 of 4 pixels (25%)'\n"
+                               "while true; do sleep 0.01; done\n");
         chmod(script.c_str(), 0755);
         setenv("PATH", (dir_.Dir().string() + ":" + path_).c_str(), 1);
     }
