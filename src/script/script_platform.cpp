@@ -6,7 +6,6 @@
 
 #include "commands/command_registry.h"
 #include "files/open_file_dialog.h"
-#include "program/app.h"
 #include "script/dialog_controls.h"
 #include "state/app.h"
 

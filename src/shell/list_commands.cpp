@@ -5,6 +5,7 @@
 #include "core/records.h"
 #include "files/geometry_files.h"
 #include "state/app.h"
+#include "undo/undo_history.h"
 #include "view/draw_object.h"
 #include "view/view_window.h"
 
@@ -59,7 +60,7 @@ std::string ExitSaveQuestion(const App& app) {
 }
 
 void ExitCMD(App& app) {
-    if (!app.undo.Modified()) {
+    if (!History(app).Modified()) {
         if (app.platform.MessageBox("Exit program now?", "EXIT", MessageButtons::YesNo,
                                     MessageIcon::None) == MessageResult::Yes)
             app.platform.Quit();
@@ -70,7 +71,7 @@ void ExitCMD(App& app) {
         case MessageResult::Save:
             // An unnamed scene is named as Save As names it; a failed save keeps the program.
             if (!(app.files.CurrentFile.empty() ? SaveSceneAs(app) : SaveScene(app))) return;
-            app.undo.MarkSaved();
+            History(app).MarkSaved();
             app.platform.Quit();
             return;
         case MessageResult::DontSave:

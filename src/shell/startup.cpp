@@ -1,8 +1,10 @@
 #include "shell/startup.h"
 
+#include "export/render_preview.h"
 #include "files/data_file_cache.h"
 #include "shell/list_commands.h"
 #include "state/app.h"
+#include "undo/undo_history.h"
 #include "view/view_window.h"
 
 namespace vexlor {
@@ -30,7 +32,7 @@ void NewScene(App& app) {
 }
 
 void NewCMD(App& app) {
-    const bool replacing = app.undo.Modified();
+    const bool replacing = History(app).Modified();
     NewScene(app);
     if (replacing) app.form.StatusNote = ReplacedChangesNote;
     ReplaceSceneInPreview(app, "New started an empty scene.");

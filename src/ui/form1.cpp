@@ -17,6 +17,7 @@
 #include "bezier/bezier_xform.h"
 #include "commands/command_registry.h"
 #include "commands/run_command.h"
+#include "export/render_preview.h"
 #include "files/open_file_dialog.h"
 #include "shell/startup.h"
 #include "ui/bezier_dialog.h"

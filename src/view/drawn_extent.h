@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/object_list.h"
-#include "view/view_state.h"
+#include "state/view_state.h"
 
 namespace vexlor {
 

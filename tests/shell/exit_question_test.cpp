@@ -9,6 +9,7 @@
 #include "shell/list_commands.h"
 #include "shell/startup.h"
 #include "support/test_app.h"
+#include "undo/undo_history.h"
 #include "undo/undo_recorder.h"
 
 namespace vexlor {
@@ -21,7 +22,7 @@ const std::string Sphere = "SPH 1 0.0 0.0 0.0 0 0 0 1 1 1";
 // A scene with one sphere made by a command, so it is an unsaved change.
 void AddSphereAsACommand(TestApp& t) {
     RecordCommand(t.app, "SphereCMD", [&] { AppendRecord(t.app, Sphere); });
-    ASSERT_TRUE(t.app.undo.Modified());
+    ASSERT_TRUE(History(t.app).Modified());
 }
 
 TEST(ExitQuestion, WithoutChangesOnlyTheExitQuestion) {
@@ -81,7 +82,7 @@ TEST(ExitQuestion, EachAnswerDoesWhatItSays) {
             EXPECT_EQ(testing::ReadFile(f), "\"" + Sphere + "\"\r\n");
             EXPECT_EQ(testing::ReadFile(dir.Path("scene.tex")), "\"\"\r\n");
             EXPECT_TRUE(std::filesystem::exists(dir.Path("scene.wrl")));
-            EXPECT_FALSE(t.app.undo.Modified());
+            EXPECT_FALSE(History(t.app).Modified());
         }
         // The scene stays whatever the answer.
         EXPECT_EQ(t.app.objects.ObjectCount, 1);
@@ -99,7 +100,7 @@ TEST(ExitQuestion, AFailedSaveKeepsTheProgramRunning) {
     ASSERT_EQ(t.platform.messages.size(), 2u);
     EXPECT_EQ(t.platform.messages[1].title, "Save File Error");
     EXPECT_FALSE(t.platform.quit);
-    EXPECT_TRUE(t.app.undo.Modified());
+    EXPECT_TRUE(History(t.app).Modified());
 }
 
 TEST(ReplacedChanges, NewAndOpenSayThatUndoBringsTheSceneBack) {
