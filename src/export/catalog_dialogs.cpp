@@ -9,8 +9,7 @@ namespace vexlor {
 
 namespace {
 
-void ShowCatalogDialog(App& app, CatalogDialogState& dialog, CatalogKind kind, const char* name,
-                       const char* title) {
+void ShowCatalogDialog(App& app, CatalogDialogState& dialog, CatalogKind kind, const char* name) {
     if (app.objects.CurrentObject < 1) return;
     // Read at every opening, so a catalogue made while the program runs is seen.
     const std::string file =
@@ -20,11 +19,8 @@ void ShowCatalogDialog(App& app, CatalogDialogState& dialog, CatalogKind kind, c
     const std::string own = kind == CatalogKind::Texture
                                 ? TextureCatalog(app.exports.RayTracerChoice)
                                 : ColorCatalog(app.exports.RayTracerChoice);
-    if (file != own && dialog.ToldFile != file) {
-        dialog.ToldFile = file;
-        app.platform.MessageBox(BundledCatalogMessage(kind, own, file), title, MessageButtons::Ok,
-                                MessageIcon::None);
-    }
+    // Said in the dialog itself, under the list, each time it lists the program's own file.
+    dialog.Notice = file != own ? BundledCatalogMessage(kind, own, file) : std::string();
     app.platform.ShowDialog(name, true);
 }
 
@@ -56,12 +52,11 @@ std::string BundledCatalogMessage(CatalogKind kind, const std::string& missing,
 }
 
 void TextureCMD(App& app) {
-    ShowCatalogDialog(app, app.exports.TextureDialog, CatalogKind::Texture, TextureDialogName,
-                      "Textures");
+    ShowCatalogDialog(app, app.exports.TextureDialog, CatalogKind::Texture, TextureDialogName);
 }
 
 void ColorsCMD(App& app) {
-    ShowCatalogDialog(app, app.exports.ColorDialog, CatalogKind::Color, ColorDialogName, "Colors");
+    ShowCatalogDialog(app, app.exports.ColorDialog, CatalogKind::Color, ColorDialogName);
 }
 
 void TextureOKCMD(App& app) {

@@ -45,8 +45,9 @@ struct ViewpointSettings {
 
 struct CatalogDialogState {
     bool Filled = false;
-    // The program's own catalogue the user was told about, so it is said once.
-    std::string ToldFile;
+    // The line under the list: which file it lists when that is not the user's own; empty
+    // otherwise.
+    std::string Notice;
     std::vector<std::string> Items;
     // The combo box's text: the name chosen or typed. It stays between showings.
     std::string Text;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,6 +25,10 @@ CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogD
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMinimumContentsLength(24);
     layout->addWidget(combo_);
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QString(names.dialog) + "Notice");
+    notice_->setWordWrap(true);
+    layout->addWidget(notice_);
 
     auto* buttons = new QHBoxLayout;
     auto* okButton = new QPushButton("OK", this);
@@ -48,6 +53,8 @@ void CatalogDialog::showEvent(QShowEvent* event) {
     combo_->clear();
     for (const std::string& name : state_.Items) combo_->addItem(QString::fromStdString(name));
     combo_->setEditText(QString::fromStdString(state_.Text));
+    notice_->setText(QString::fromStdString(state_.Notice));
+    notice_->setVisible(!state_.Notice.empty());
     // Typing replaces the last name instead of adding to it.
     combo_->lineEdit()->selectAll();
     combo_->setFocus();

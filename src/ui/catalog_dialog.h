@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 
 namespace vexlor {
 struct App;
@@ -42,6 +43,7 @@ class CatalogDialog : public QDialog {
     Handler ok_;
     Handler cancel_;
     QComboBox* combo_;
+    QLabel* notice_;
 };
 
 }  // namespace vexlor::ui

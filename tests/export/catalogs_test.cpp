@@ -220,21 +220,20 @@ TEST_F(BundledCatalogs, TheWorkingDirectoryWinsAndTheProgramsOwnFillIn) {
               "textures.pv");
 }
 
-TEST_F(BundledCatalogs, TheDialogSaysOnceWhichFileItListsAndSeesANewFileAtOnce) {
+TEST_F(BundledCatalogs, TheDialogSaysUnderItsListWhichFileItListsAndSeesANewFileAtOnce) {
+    const std::string notice =
+        "There is no textures.pv in the working directory, so the list holds the texture "
+        "names of POV-Ray 3.7's textures.inc, read from " +
+        bundled.Path("catalogs/textures.pv") +
+        ". A textures.pv of your own in the working directory takes its place.";
     EXPECT_EQ(OpenTextures(), (std::vector<std::string>{"Gold_Metal", "Glass"}));
-    ASSERT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_EQ(t.platform.messages[0].text,
-              "There is no textures.pv in the working directory, so the list holds the texture "
-              "names of POV-Ray 3.7's textures.inc, read from " +
-                  bundled.Path("catalogs/textures.pv") +
-                  ". A textures.pv of your own in the working directory takes its place.");
-    EXPECT_EQ(t.platform.messages[0].title, "Textures");
-    EXPECT_EQ(t.platform.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(t.app.exports.TextureDialog.Notice, notice);
+    EXPECT_TRUE(t.platform.messages.empty()) << "no box pops up";
     OpenTextures();
-    EXPECT_EQ(t.platform.messages.size(), 1u) << "said once";
+    EXPECT_EQ(t.app.exports.TextureDialog.Notice, notice) << "said each time it lists it";
     testing::WriteFile("textures.pv", "Mine\r\n");
     EXPECT_EQ(OpenTextures(), std::vector<std::string>{"Mine"});
-    EXPECT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.app.exports.TextureDialog.Notice, "");
 
     // The colour dialog says it for its own file.
     t.platform.OnDialog(ColorDialogName, [&] {
@@ -242,13 +241,12 @@ TEST_F(BundledCatalogs, TheDialogSaysOnceWhichFileItListsAndSeesANewFileAtOnce) 
         ColorOK(t.app);
     });
     ColorsCMD(t.app);
-    ASSERT_EQ(t.platform.messages.size(), 2u);
-    EXPECT_EQ(t.platform.messages[1].text,
+    EXPECT_EQ(t.app.exports.ColorDialog.Notice,
               "There is no colors.pv in the working directory, so the list holds the colour names "
               "of POV-Ray 3.7's colors.inc, read from " +
                   bundled.Path("catalogs/colors.pv") +
                   ". A colors.pv of your own in the working directory takes its place.");
-    EXPECT_EQ(t.platform.messages[1].title, "Colors");
+    EXPECT_TRUE(t.platform.messages.empty());
 }
 
 TEST_F(BundledCatalogs, TheExportTellsColoursFromTexturesByTheSameList) {
