@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QIcon>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -53,6 +55,7 @@ Form1::Form1(QWidget* parent)
       picture_(new PictureWidget),
       app_(platform_, *picture_) {
     setObjectName("Form1");
+    setWindowIcon(QIcon(":/vexlor.svg"));
     client_ = new QWidget(this);
     client_->setObjectName("Form1Client");
     setCentralWidget(client_);
@@ -273,10 +276,18 @@ void Form1::BuildPreviewDock() {
     previewDock_->setObjectName("RenderPreviewDock");
     previewDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
                               QDockWidget::DockWidgetClosable);
-    previewDock_->setWidget(preview_);
+    // On a small screen the dock may be narrower than the preview's controls: they scroll.
+    auto* scroll = new QScrollArea(previewDock_);
+    scroll->setObjectName("RenderPreviewScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(preview_);
+    scroll->setMinimumWidth(Twips(1500));
+    previewDock_->setWidget(scroll);
     addDockWidget(Qt::RightDockWidgetArea, previewDock_);
     splitDockWidget(sceneTree_, previewDock_, Qt::Vertical);
     previewDock_->hide();
+    resizeDocks({sceneTree_}, {sceneTree_->PreferredWidth()}, Qt::Horizontal);
     // Escape closes the dialog; its dock goes with it, and comes back with the dialog.
     connect(preview_, &QDialog::finished, previewDock_, &QDockWidget::hide);
     connect(previewDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {

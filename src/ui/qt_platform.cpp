@@ -104,7 +104,10 @@ void QtPlatform::ShowDialog(const std::string& name, bool modal) {
     if (!dialog) return;
     if (auto* refilled = dynamic_cast<RefillsWhenShown*>(dialog)) refilled->Refill();
     // A dialog that lives in a dock of the main window shows with its dock.
-    if (auto* dock = qobject_cast<QDockWidget*>(dialog->parentWidget()); dock && !modal) {
+    QDockWidget* dock = nullptr;
+    for (QWidget* w = dialog->parentWidget(); w && !dock; w = w->parentWidget())
+        dock = qobject_cast<QDockWidget*>(w);
+    if (dock && !modal) {
         dialog->show();
         dock->show();
         dock->raise();

@@ -16,14 +16,19 @@ SceneTreeDock::SceneTreeDock(Choose choose, QWidget* parent)
     tree_->setRootIsDecorated(true);
     tree_->setUniformRowHeights(true);
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Room for the four columns of a typical row beside the tool column.
-    tree_->setMinimumWidth(tree_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 30);
+    // It may shrink so that the window fits a small screen; the window gives it room for the
+    // four columns of a typical row when there is room (PreferredWidth).
+    tree_->setMinimumWidth(tree_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 8);
     tree_->setIndentation(tree_->fontMetrics().horizontalAdvance(QLatin1Char('M')));
     setWidget(tree_);
     // A click or the arrow keys; rows set by Show do not come back here.
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) choose_(item->data(0, Qt::UserRole).toInt());
     });
+}
+
+int SceneTreeDock::PreferredWidth() const {
+    return tree_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 30;
 }
 
 void SceneTreeDock::Show(const ObjectList& objects) {

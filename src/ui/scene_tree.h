@@ -20,6 +20,8 @@ class SceneTreeDock : public QDockWidget {
     SceneTreeDock(Choose choose, QWidget* parent);
     // Rebuilds the rows when the records or their entries changed, and marks the current one.
     void Show(const ObjectList& objects);
+    // The width that shows the four columns of a typical row.
+    int PreferredWidth() const;
     QTreeWidget* Tree() { return tree_; }
 
   private:

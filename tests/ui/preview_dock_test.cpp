@@ -62,7 +62,7 @@ TEST_F(PreviewDock, TheViewMenuShowsAndHidesItAndItCanFloat) {
     auto* preview = form.findChild<QDialog*>(RenderPreviewDialogName);
     ASSERT_TRUE(preview);
     EXPECT_TRUE(preview->isVisible());
-    EXPECT_EQ(preview->parentWidget(), dock) << "the dialog lives in the dock";
+    EXPECT_TRUE(dock->isAncestorOf(preview)) << "the dialog lives in the dock";
     // Escape in the preview closes the dock; the menu brings both back.
     QTest::keyClick(preview, Qt::Key_Escape);
     EXPECT_FALSE(dock->isVisible());
