@@ -226,6 +226,7 @@ void ClearRenderedPicture(App& app, const std::string& why) {
     RenderPreviewState& r = app.render;
     r.imagePath.clear();
     r.imageRecords.clear();
+    r.percent = 0;
     r.note = why;
 }
 

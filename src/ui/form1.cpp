@@ -224,6 +224,13 @@ void Form1::LayOut() {
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // The docks may be narrow on a small screen; the first time the window has room, the scene
+    // tree gets the width of its columns.
+    if (!docksWidened_ && sceneTree_ &&
+        width() >= Twips(9600) + sceneTree_->PreferredWidth() + Twips(300)) {
+        docksWidened_ = true;
+        resizeDocks({sceneTree_}, {sceneTree_->PreferredWidth()}, Qt::Horizontal);
+    }
     const QSize before = picture_->size();
     LayOut();
     // The picture is drawn again at its new size.
@@ -287,11 +294,15 @@ void Form1::BuildPreviewDock() {
     addDockWidget(Qt::RightDockWidgetArea, previewDock_);
     splitDockWidget(sceneTree_, previewDock_, Qt::Vertical);
     previewDock_->hide();
-    resizeDocks({sceneTree_}, {sceneTree_->PreferredWidth()}, Qt::Horizontal);
     // Escape closes the dialog; its dock goes with it, and comes back with the dialog.
     connect(preview_, &QDialog::finished, previewDock_, &QDockWidget::hide);
     connect(previewDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && !preview_->isVisible()) preview_->show();
+        // The first time it shows, the picture gets most of the column under the tree.
+        if (visible && !previewSized_ && !previewDock_->isFloating()) {
+            previewSized_ = true;
+            resizeDocks({sceneTree_, previewDock_}, {height() / 3, height() * 2 / 3}, Qt::Vertical);
+        }
     });
     QAction* toggle = previewDock_->toggleViewAction();
     toggle->setObjectName("RenderPreviewDockCMD");

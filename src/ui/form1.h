@@ -64,6 +64,8 @@ class Form1 : public QMainWindow {
     SceneTreeDock* sceneTree_ = nullptr;
     QDockWidget* previewDock_ = nullptr;
     RenderPreviewDialog* preview_ = nullptr;
+    bool docksWidened_ = false;
+    bool previewSized_ = false;
     std::unique_ptr<FormStatusBar> status_;
     HighlightOverlay highlight_;
 };
