@@ -30,6 +30,8 @@ void PrintRunHelp(std::ostream& out) {
            "...)\n"
            "  answer TEXT               the answer to the next prompt (empty: cancel)\n"
            "  button Yes|No             the answer to the next Yes/No question\n"
+           "  button Save|Don't Save|Cancel   the answer to the question before unsaved\n"
+           "                            changes are lost (Exit)\n"
            "  file PATH | file          the choice in the next open-file dialog (alone: cancel)\n"
            "  dialog NAME C=TEXT ... B  set controls of the next showing of dialog NAME, press B\n"
            "  set CONTROL VALUE         change a text box, VScroll1, SessionList, or MeshLines,\n"

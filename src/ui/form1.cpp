@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>

@@ -40,7 +40,8 @@ TEST(CliRun, ExitStatusesAndTheirMessages) {
 TEST(CliRun, HelpListsEveryLineForm) {
     const testing::CliRun run = testing::RunCli({"run", "--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* form : {"answer TEXT", "button Yes|No", "file PATH", "dialog NAME", "set CONTROL VALUE",
+    for (const char* form : {"answer TEXT", "button Yes|No", "button Save|Don't Save|Cancel",
+                             "file PATH", "dialog NAME", "set CONTROL VALUE",
                              "press left|right X Y [shift]", "move X Y", "dump"})
         EXPECT_NE(run.out.find(form), std::string::npos) << form;
 }
