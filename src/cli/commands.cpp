@@ -12,6 +12,7 @@ const std::vector<Command>& Commands() {
         DrawCommand(),
         RenderCommand(),
         RunCommand(),
+        ImportCommand(),
     };
     return commands;
 }

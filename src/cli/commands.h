@@ -24,5 +24,6 @@ bool ParseRayTracer(const std::string& name, RayTracer& rayTracer);
 // The entries, one per subcommand file.
 Command ExportCommand();
 Command RenderCommand();
+Command ImportCommand();
 
 }  // namespace vexlor::cli

@@ -22,6 +22,7 @@
 #include "export/render_preview.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
+#include "import/import_command.h"
 #include "shell/list_commands.h"
 #include "shell/print.h"
 #include "shell/session.h"
@@ -109,6 +110,7 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"POVCMD", POVCMD},
         {"PolyrayCMD", PolyrayCMD},
         {"POV37CMD", POV37CMD},
+        {"ImportPOVCMD", ImportPOVCMD},
         {"RenderPreviewCMD", RenderPreviewCMD},
         {"RenderCancelCMD", RenderCancelCMD},
         {"TextureCMD", TextureCMD},

@@ -12,6 +12,8 @@ const std::vector<CommandRow>& CommandTable() {
         {"SaveAsCMD", "Save As...", "FileCMD"},
         {"DeleteALLCMD", "Delete All", "FileCMD"},
         {"PrintCMD", "Print", "FileCMD"},
+        {"ImportCMD", "Import", "FileCMD", true},
+        {"ImportPOVCMD", "POV-Ray Scene...", "ImportCMD"},
         {"ExportCMD", "Export", "FileCMD", true},
         {"POVCMD", "POV", "ExportCMD"},
         {"PolyrayCMD", "Polyray", "ExportCMD"},

@@ -15,6 +15,7 @@ const std::map<std::string, std::string>& Names() {
         {"NewCMD", "New"},
         {"OpenCMD", "Open"},
         {"MergeCMD", "Merge"},
+        {"ImportPOVCMD", "Import POV-Ray Scene"},
         {"DeleteALLCMD", "Delete All"},
         {"DelCMD", "Delete"},
         {"CopyCMD", "Copy"},
