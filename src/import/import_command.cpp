@@ -45,6 +45,7 @@ bool AppendImport(App& app, const PovImport& import) {
         AppendRecord(app, import.records[i]);
         list.TextureEntries[static_cast<size_t>(list.ObjectCount)] = import.entries[i];
     }
+    if (import.cameraFound) app.exports.Camera = import.camera;
     ShowCurrentObject(app);
     if (import.listFull) Warn(app.platform, ListFullMessage, ListFullTitle);
     return true;

@@ -465,7 +465,7 @@ struct Builder {
             }
             case Shape::Light: {
                 const Point at = world.Apply({p[0], p[1], p[2]});
-                records.push_back("LTS 0 0 0 " + Vec(at) + " .25 .25 .25");
+                records.push_back("LTS 0 0 0 " + Vec(at) + " 1 1 1");
                 entries.push_back(n.lightColor);
                 ++lights;
                 return;
@@ -506,7 +506,12 @@ struct Builder {
             Say(n, n.keyword + " left out: it holds no shape VEXLOR has");
             return;
         }
-        records.push_back(n.group);
+        // A union whose members keep textures of their own, and that has none, is a composite.
+        bool composite = n.keyword == "union" && !n.texture.set && depth == 0;
+        bool ownTextures = false;
+        for (const Node& m : n.members) ownTextures = ownTextures || (m.texture.set && m.shape != Shape::Group);
+        composite = composite && ownTextures;
+        records.push_back(composite ? "COMPS" : n.group);
         entries.push_back("");
         ++groups;
         for (const Node& m : n.members) Emit(m, world, entry, depth + 1);
@@ -543,6 +548,18 @@ PovImport ImportPovScene(const std::string& path, const PovImportOptions& option
         return result;
     }
     PovImport built;
+    if (scene.camera.found) {
+        const auto text = [](double v) { return N(v); };
+        const pov::SceneCamera& c = scene.camera;
+        CameraSettings& s = result.camera;
+        s.CameraLocationX = text(c.location[0]), s.CameraLocationY = text(c.location[1]), s.CameraLocationZ = text(c.location[2]);
+        s.CameraDirectionX = text(c.direction[0]), s.CameraDirectionY = text(c.direction[1]), s.CameraDirectionZ = text(c.direction[2]);
+        s.CameraUpX = text(c.up[0]), s.CameraUpY = text(c.up[1]), s.CameraUpZ = text(c.up[2]);
+        s.CameraRightX = text(c.right[0]), s.CameraRightY = text(c.right[1]), s.CameraRightZ = text(c.right[2]);
+        s.CameraLookAtX = text(c.lookAt[0]), s.CameraLookAtY = text(c.lookAt[1]), s.CameraLookAtZ = text(c.lookAt[2]);
+        s.CameraStatus = true;
+        result.cameraFound = true;
+    }
     std::vector<pov::Note> notes = scene.notes;
     int room = options.room;
     size_t notImported = 0;

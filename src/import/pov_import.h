@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "export/camera_block.h"
 #include "import/pov_parser.h"
 
 namespace vexlor {
@@ -32,6 +33,9 @@ struct PovImport {
     std::vector<std::pair<std::string, std::string>> dataFiles;  // path, content
     std::vector<std::string> report;
     bool listFull = false;
+    // The scene's camera, as the camera dialog holds it (switched on), when it has one.
+    bool cameraFound = false;
+    CameraSettings camera;
     int objects = 0;
     int groups = 0;
     int lights = 0;

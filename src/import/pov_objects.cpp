@@ -198,6 +198,8 @@ std::string Parser::ColorEntry(const Value& color, const Token& at, std::vector<
     if (color.kind == Value::Kind::Float) c = {color.f, color.f, color.f, 0, 0};
     if (c[3] != 0 || c[4] != 0) notes.push_back(Note{at.file, at.line, "the colour's filter and transmit left out"});
     const std::array<float, 3> f = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
+    // The grey an object without a texture is exported with reads back as no texture.
+    if (f == std::array<float, 3>{0.6f, 0.6f, 0.6f}) return {};
     for (const auto& [name, value] : colorList_)
         if (value == f) return name;
     return "rgb <" + NumberText(f[0]) + ", " + NumberText(f[1]) + ", " + NumberText(f[2]) + ">";
@@ -342,7 +344,10 @@ void Parser::CollectColors(const std::map<std::string, Value>& scope, const std:
 std::optional<Node> Parser::Object(const Token& keyword) {
     const std::string& k = keyword.text;
     if (std::find(ForeignKinds().begin(), ForeignKinds().end(), k) != ForeignKinds().end()) {
-        Report(keyword, k + " left out: VEXLOR has no such kind");
+        // Reported where it is used: in a group that is used, or as an object of the scene.
+        const Note note{keyword.file, keyword.line, k + " left out: VEXLOR has no such kind"};
+        if (sink_) sink_->push_back(note);
+        else if (declaring_ == 0) notes_.push_back(note);
         SkipBlock();
         return std::nullopt;
     }
@@ -367,6 +372,9 @@ std::optional<Node> Parser::Object(const Token& keyword) {
             const std::shared_ptr<const Node> shared = v->object;
             node = *shared;
         } else if (v && v->kind == Value::Kind::Other) {
+            const Note note{t.file, t.line, v->otherWhat + " " + t.text + " left out: VEXLOR has no such kind"};
+            if (sink_) sink_->push_back(note);
+            else notes_.push_back(note);
             dropped = true;
         } else if (t.kind == TokenKind::Word && IsObjectKeyword(t.text)) {
             std::optional<Node> inner = Object(t);
@@ -478,6 +486,13 @@ std::optional<Node> Parser::Object(const Token& keyword) {
 
     // The body after the shape's own numbers: members, modifiers, textures.
     std::vector<Note> inside;
+    std::vector<Note>* const outer = sink_;
+    sink_ = &inside;
+    struct Restore {
+        std::vector<Note>*& sink;
+        std::vector<Note>* outer;
+        ~Restore() { sink = outer; }
+    } restore{sink_, outer};
     int textures = 0;
     for (;;) {
         Token t = Next();
@@ -652,7 +667,11 @@ std::optional<Node> Parser::Object(const Token& keyword) {
             Fail(t, "'" + w + "' is out of place in the " + k);
         }
     }
-    if (dropped) return std::nullopt;
+    sink_ = outer;
+    if (dropped) {
+        if (outer) outer->insert(outer->end(), inside.begin(), inside.end());
+        return std::nullopt;
+    }
     for (Note& n : inside) node.notes.push_back(n);
     if (node.shape == Shape::Mesh && node.triangles->empty()) {
         Report(keyword, k + " left out: it holds no triangle");
@@ -662,6 +681,54 @@ std::optional<Node> Parser::Object(const Token& keyword) {
 }
 
 // The scene ---------------------------------------------------------------------------------------
+
+void Parser::Camera(const Token& keyword) {
+    Token open = Next();
+    if (open.text != "{") Fail(open, "'{' expected after camera");
+    SceneCamera c;
+    c.found = true;
+    Affine place;
+    for (;;) {
+        Token t = Next();
+        if (t.kind == TokenKind::End) Fail(open, "the camera that starts here is not closed");
+        if (t.text == "}") break;
+        const std::string& w = t.text;
+        if (w == "location") c.location = Vector3();
+        else if (w == "look_at") c.lookAt = Vector3();
+        else if (w == "up") c.up = Vector3();
+        else if (w == "right") c.right = Vector3();
+        else if (w == "direction") c.direction = Vector3();
+        else if (w == "sky") Vector3();
+        else if (w == "angle") {
+            if (Peek().kind != TokenKind::Word || Lookup(Peek().text)) Float();
+        } else if (w == "translate") place = Translation(Vector3()).After(place);
+        else if (w == "rotate") place = Rotation(Vector3()).After(place);
+        else if (w == "scale" || w == "aperture" || w == "blur_samples" || w == "focal_point" ||
+                 w == "confidence" || w == "variance")
+            Expression();
+        else if (w == "normal" || w == "transform") {
+            if (w == "transform") place = TransformBlock().After(place);
+            else SkipBlock();
+        } else if (w == "matrix") {
+            Expression();
+        } else if (t.kind == TokenKind::Word) {
+            const Value* v = Lookup(w);
+            if (!v && w != "perspective" && w != "orthographic" && w != "fisheye" && w != "ultra_wide_angle" &&
+                w != "omnimax" && w != "panoramic" && w != "spherical" && w != "cylinder" && w != "mesh_camera")
+                Fail(t, "'" + w + "' is out of place in the camera");
+            if (w == "cylinder") Float();
+            if (w != "perspective" && w != "orthographic" && !v)
+                Report(t, "the camera's " + w + " left out: the camera dialog has a perspective camera");
+        }
+    }
+    c.location = place.Apply(c.location);
+    c.lookAt = place.Apply(c.lookAt);
+    c.up = place.Linear(c.up);
+    c.right = place.Linear(c.right);
+    c.direction = place.Linear(c.direction);
+    if (camera_.found) Report(keyword, "a second camera left out: the last one is kept");
+    camera_ = c;
+}
 
 void Parser::TopLevel(ParsedScene& scene) {
     for (;;) {
@@ -681,8 +748,7 @@ void Parser::TopLevel(ParsedScene& scene) {
             continue;
         }
         if (w == "camera") {
-            SkipBlock();
-            Report(t, "camera left out: the views and the camera dialog keep their settings");
+            Camera(t);
             continue;
         }
         if (w == "global_settings" || w == "background" || w == "default") {
@@ -768,6 +834,7 @@ ParsedScene Parser::Parse(const std::string& path) {
     ParsedScene scene;
     TopLevel(scene);
     scene.files = files_;
+    scene.camera = camera_;
     scene.notes = notes_;
     return scene;
 }

@@ -59,7 +59,14 @@ struct ParseLimits {
     size_t fileBytes = 64u << 20;   // the largest source file read
 };
 
+// The camera the scene looks through: the numbers of the camera dialog.
+struct SceneCamera {
+    bool found = false;
+    Point location{0, 0, 0}, lookAt{0, 0, 1}, up{0, 1, 0}, right{1.33, 0, 0}, direction{0, 0, 1};
+};
+
 struct ParsedScene {
+    SceneCamera camera;
     std::vector<SourceFile> files;
     std::vector<Node> objects;
     std::vector<Note> notes;
@@ -149,6 +156,11 @@ class Parser {
     void CollectColors(const std::map<std::string, Value>& scope, const std::vector<std::string>& order);
     std::vector<std::pair<std::string, std::array<float, 3>>> colorList_;
     std::vector<Point> meshVertices_;
+    // Where the object being read keeps the notes of its parts; none at the top.
+    std::vector<Note>* sink_ = nullptr;
+    int declaring_ = 0;
+    SceneCamera camera_;
+    void Camera(const Token& keyword);
 
     std::string includeDir_;
     ParseLimits limits_;

@@ -1068,7 +1068,15 @@ Value Parser::AnyValue() {
         if (IsObjectKeyword(w)) {
             Next();
             Value v;
-            std::optional<Node> node = Object(t);
+            ++declaring_;
+            std::optional<Node> node;
+            try {
+                node = Object(t);
+            } catch (...) {
+                --declaring_;
+                throw;
+            }
+            --declaring_;
             if (node) {
                 v.kind = Value::Kind::Object;
                 v.object = std::make_shared<Node>(std::move(*node));
