@@ -600,7 +600,7 @@ PovImport ImportPovScene(const std::string& path, const PovImportOptions& option
     const auto count = [](int n, const char* one, const char* many) {
         return std::to_string(n) + " " + (n == 1 ? one : many);
     };
-    result.report.push_back("Imported from " + name + ": " + count(result.objects - result.lights, "object", "objects") + ", " +
+    result.report.push_back("Imported from " + name + ": " + count(result.objects, "object", "objects") + ", " +
                             count(result.groups, "group", "groups") + ", " + count(result.lights, "light", "lights") + ".");
     result.report.insert(result.report.end(), lines.begin(), lines.end());
     if (result.listFull)

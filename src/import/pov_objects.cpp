@@ -139,6 +139,25 @@ bool Parser::IsObjectKeyword(const std::string& word) const {
     return std::find(ForeignKinds().begin(), ForeignKinds().end(), word) != ForeignKinds().end();
 }
 
+Affine Parser::MatrixValues() {
+    // matrix <12 numbers>: the rows of the linear part, then the translation.
+    Expect("<");
+    const bool saved = inVector_;
+    inVector_ = true;
+    std::array<double, 12> v{};
+    for (size_t i = 0; i < 12; ++i) {
+        if (i > 0) Comma();
+        v[i] = Float();
+    }
+    inVector_ = saved;
+    Expect(">");
+    Affine m;
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 3; ++c) m.m[c][r] = v[r * 3 + c];
+    m.t = {v[9], v[10], v[11]};
+    return m;
+}
+
 Affine Parser::TransformBlock() {
     // transform Name, or transform { modifiers }
     Affine a;
@@ -164,18 +183,7 @@ Affine Parser::TransformBlock() {
                 if (c == 0) c = 1;
             a = Scaling(s).After(a);
         } else if (t.text == "matrix") {
-            Affine m;
-            Expect("<");
-            std::array<double, 12> v{};
-            for (size_t i = 0; i < 12; ++i) {
-                if (i > 0) Comma();
-                v[i] = Float();
-            }
-            Expect(">");
-            for (size_t r = 0; r < 3; ++r)
-                for (size_t c = 0; c < 3; ++c) m.m[c][r] = v[r * 3 + c];
-            m.t = {v[9], v[10], v[11]};
-            a = m.After(a);
+            a = MatrixValues().After(a);
         } else if (t.text == "transform") {
             a = TransformBlock().After(a);
         } else if (t.text == "inverse") {
@@ -259,7 +267,12 @@ Texture Parser::TextureBlock(const Token& keyword) {
                     tex.entry = named.name;
                 } else if (named.texture) {
                     if (tex.entry.empty()) tex.entry = named.texture->entry;
-                    tex.leftOut.insert(tex.leftOut.end(), named.texture->leftOut.begin(), named.texture->leftOut.end());
+                    // Reported where the scene uses the texture.
+                    for (Note n : named.texture->leftOut) {
+                        n.file = t.file;
+                        n.line = t.line;
+                        tex.leftOut.push_back(n);
+                    }
                 }
                 tex.set = true;
                 continue;
@@ -517,16 +530,7 @@ std::optional<Node> Parser::Object(const Token& keyword) {
             if (w == "transform") {
                 a = TransformBlock();
             } else {
-                Expect("<");
-                std::array<double, 12> v{};
-                for (size_t i = 0; i < 12; ++i) {
-                    if (i > 0) Comma();
-                    v[i] = Float();
-                }
-                Expect(">");
-                for (size_t r = 0; r < 3; ++r)
-                    for (size_t c = 0; c < 3; ++c) a.m[c][r] = v[r * 3 + c];
-                a.t = {v[9], v[10], v[11]};
+                a = MatrixValues();
             }
             node.place = a.After(node.place);
         } else if (w == "inverse") {

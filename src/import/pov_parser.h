@@ -127,6 +127,7 @@ class Parser {
     std::optional<Node> Object(const Token& keyword);
     Texture TextureBlock(const Token& keyword);
     Affine TransformBlock();
+    Affine MatrixValues();
     void SkipBlock();
     void SkipBlockFrom(const Token& open);
     std::string ColorEntry(const Value& color, const Token& at, std::vector<Note>& notes);
@@ -173,7 +174,8 @@ class Parser {
     std::vector<Token> pushed_;
     std::vector<Note> notes_;
     long long steps_ = 0;
-    int parens_ = 0;  // comparisons are read only inside parentheses, not inside < >
+    int parens_ = 0;
+    bool inVector_ = false;  // comparisons are read only inside parentheses, not inside < >
     std::string sceneDir_;
     size_t triangles_ = 0;
     Token end_;

@@ -584,6 +584,7 @@ double Parser::Float() {
     Value v = Expression();
     if (v.kind == Value::Kind::Float) return v.f;
     if (v.kind == Value::Kind::Vector) return v.v[0];
+    if (v.kind == Value::Kind::None && !v.name.empty()) Fail(at, v.name + " is not declared");
     Fail(at, "a number expected");
 }
 
@@ -592,6 +593,7 @@ Point Parser::Vector3() {
     Value v = Expression();
     if (v.kind == Value::Kind::Float) return {v.f, v.f, v.f};
     if (v.kind == Value::Kind::Vector) return {v.v[0], v.v[1], v.size > 2 ? v.v[2] : 0};
+    if (v.kind == Value::Kind::None && !v.name.empty()) Fail(at, v.name + " is not declared");
     Fail(at, "a vector expected");
 }
 
@@ -626,6 +628,7 @@ static double AsFloat(Parser& p, const Value& v) {
     if (v.kind == Value::Kind::Float) return v.f;
     if (v.kind == Value::Kind::Vector) return v.v[0];
     Token at = p.Peek();
+    if (v.kind == Value::Kind::None && !v.name.empty()) p.Fail(at, v.name + " is not declared");
     p.Fail(at, (v.name.empty() ? std::string("a value") : v.name) + " is not a number");
 }
 
@@ -655,7 +658,8 @@ Value Parser::Comparison() {
         if (op.empty()) return l;
         // Inside a vector's angle brackets, '>' closes it; and a declaration's value may be
         // followed by the next statement's '<'.
-        if (parens_ == 0) return l;
+        // '<' outside parentheses may open the next vector; '>' inside a vector closes it.
+        if (parens_ == 0 && (op == "<" || inVector_)) return l;
         Next();
         Value r = Sum();
         const double a = AsFloat(*this, l), b = AsFloat(*this, r);
@@ -782,7 +786,7 @@ Value Parser::ColorValue() {
     if (!(t.kind == TokenKind::Word && std::find(parts.begin(), parts.end(), t.text) != parts.end())) {
         Value v = Expression();
         if (v.kind == Value::Kind::Float) {
-            c.fill(v.f);
+            c = {v.f, v.f, v.f, 0, 0};
         } else if (v.kind == Value::Kind::Vector) {
             c = v.v;
             if (!v.color) {
@@ -831,7 +835,9 @@ Value Parser::Primary() {
     }
     if (t.kind == TokenKind::Symbol && t.text == "<") {
         const int saved = parens_;
+        const bool savedVector = inVector_;
         parens_ = 0;
+        inVector_ = true;
         std::array<double, 5> c{};
         int n = 0;
         for (;;) {
@@ -842,6 +848,7 @@ Value Parser::Primary() {
             if (IsSymbol(">")) break;
         }
         parens_ = saved;
+        inVector_ = savedVector;
         Expect(">");
         if (n < 2) Fail(t, "a vector needs at least two parts");
         return VectorValue(c, n);

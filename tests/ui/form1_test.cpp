@@ -36,6 +36,8 @@ const std::vector<MenuEntry> ExpectedMenus = {
     {"SaveAsCMD", "Save As...", "FileCMD"},
     {"DeleteALLCMD", "Delete All", "FileCMD"},
     {"PrintCMD", "Print", "FileCMD"},
+    {"ImportCMD", "Import", "FileCMD"},
+    {"ImportPOVCMD", "POV-Ray Scene...", "ImportCMD"},
     {"ExportCMD", "Export", "FileCMD"},
     {"POVCMD", "POV", "ExportCMD"},
     {"PolyrayCMD", "Polyray", "ExportCMD"},
