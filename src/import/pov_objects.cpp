@@ -330,8 +330,13 @@ Texture Parser::TextureBlock(const Token& keyword) {
             }
         }
         if (!pigment) {
-            // A colour straight in a texture is not the language; read past it.
-            Next();
+            // A colour straight in a texture, as older writers put it, is read as its pigment.
+            if (t.kind == TokenKind::Word && (t.text == "color" || t.text == "colour" || t.text.rfind("rgb", 0) == 0)) {
+                tex.entry = ColorEntry(ColorValue(), t, tex.leftOut);
+                tex.set = true;
+            } else {
+                Next();
+            }
             continue;
         }
         const Value c = ColorValue();
