@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/number_text.h"
+#include "core/records.h"
 #include "files/data_files.h"
 
 namespace vexlor {
@@ -433,6 +434,10 @@ struct Builder {
             case Shape::HeightField: {
                 std::string image = n.image;
                 if (!image.empty() && image[0] != '/' && !sceneDir.empty()) image = sceneDir + image;
+                if (HasDoubleQuote(image)) {
+                    Say(n, "height_field left out: the image's name holds a double quote, which a record cannot");
+                    return;
+                }
                 if (image.find(' ') != std::string::npos) {
                     Say(n, "height_field left out: the image's path holds a blank, which a record cannot");
                     return;
