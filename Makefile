@@ -7,7 +7,7 @@ JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 PREFIX    ?= /usr/local
 
-.PHONY: run test bench deps build build-asan test-asan clean format install fuzz fuzz-build differential
+.PHONY: run test bench corpus deps build build-asan test-asan clean format install fuzz fuzz-build differential
 
 deps:
 	bash scripts/install-deps
@@ -54,6 +54,11 @@ DIFFERENTIAL_SCENES ?= 300
 differential: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen VEXLOR_DIFFERENTIAL_SCENES=$(DIFFERENTIAL_SCENES) \
 	  ./tests/test_render --gtest_filter='DifferentialRender.*'
+
+# The importer over every scene of Debian's povray-examples, with the table of outcomes, and the
+# silhouettes of the scenes made only of VEXLOR's kinds rendered by POV-Ray before and after.
+corpus: build
+	cd $(BUILD_DIR) && VEXLOR_CORPUS=all ./tests/test_corpus
 
 # Installs vexlor, vexlor-cli, the desktop entry, the icon, the catalogues and the examples.
 install: build

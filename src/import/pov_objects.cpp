@@ -560,7 +560,9 @@ std::optional<Node> Parser::Object(const Token& keyword) {
                    w == "projected_through" || w == "media") {
             if (Peek().kind == TokenKind::Word) Next();
             else SkipBlock();
-            if (w != "bounded_by" && w != "photons" && w != "radiosity")
+            if (w == "clipped_by")
+                inside.push_back(Note{t.file, t.line, "clipped_by left out: VEXLOR does not cut objects this way"});
+            else if (w != "bounded_by" && w != "photons" && w != "radiosity")
                 inside.push_back(Note{t.file, t.line, w + " left out: VEXLOR has no such part"});
         } else if (Flag(w)) {
             const Token& n = Peek();

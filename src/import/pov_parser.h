@@ -135,6 +135,7 @@ class Parser {
   private:
     friend struct ExpressionParser;
     Token RawNext();
+    Frame& Top(const Token& at);
     bool Directive(const Token& t);
     void Include(const Token& at, const std::string& name);
     void Declare(const Token& at, bool local);
@@ -142,7 +143,7 @@ class Parser {
     void CallMacro(const Token& at, const Value& macro);
     void SkipTo(const std::vector<std::string>& stops, Token& found);
     void EndDirective(const Token& at);
-    void Assign(const std::string& name, Value v, bool local);
+    void Assign(const std::string& name, Value v, bool local, int file);
     Value Primary();
     Value Postfix(Value v);
     Value Unary();

@@ -170,10 +170,9 @@ const Value* Parser::Lookup(const std::string& name) const {
     return nullptr;
 }
 
-void Parser::Assign(const std::string& name, Value v, bool local) {
+void Parser::Assign(const std::string& name, Value v, bool local, int file) {
     v.name = name;
-    const Frame& f = frames_.back();
-    v.standard = standardFile_[static_cast<size_t>(f.file)];
+    v.standard = standardFile_[static_cast<size_t>(file)];
     if (local) {
         scopes_.back()[name] = std::move(v);
         return;
@@ -188,7 +187,13 @@ void Parser::Assign(const std::string& name, Value v, bool local) {
     scopes_.front()[name] = std::move(v);
 }
 
+Parser::Frame& Parser::Top(const Token& at) {
+    if (frames_.empty()) Fail(at, "the file ends inside the directive here");
+    return frames_.back();
+}
+
 void Parser::SkipTo(const std::vector<std::string>& stops, Token& found) {
+    if (frames_.empty()) Fail(end_, "the file ends inside a directive");
     Frame& f = frames_.back();
     const std::vector<Token>& tokens = tokens_[static_cast<size_t>(f.file)];
     const int startLine = f.pos < tokens.size() ? tokens[f.pos].line : 0;
@@ -293,7 +298,7 @@ void Parser::Declare(const Token& at, bool local) {
         }
         *slot = std::move(v);
     } else {
-        Assign(name.text, std::move(v), local);
+        Assign(name.text, std::move(v), local, at.file);
     }
     if (!DirectiveAhead(frames_, tokens_, pushed_) && IsSymbol(";")) Next();
 }
@@ -313,16 +318,16 @@ void Parser::DefineMacro(const Token& at) {
         if (t.kind != TokenKind::Word) Fail(t, "a parameter name expected, not " + Describe(t));
         m->parameters.push_back(t.text);
     }
-    Frame& f = frames_.back();
+    Frame& f = Top(at);
     m->file = f.file;
     m->body = f.pos;
     Token found;
     SkipTo({}, found);
-    m->end = frames_.back().pos - 1;
+    m->end = Top(at).pos - 1;
     Value v;
     v.kind = Value::Kind::Macro;
     v.macro = m;
-    Assign(name.text, std::move(v), false);
+    Assign(name.text, std::move(v), false, at.file);
 }
 
 void Parser::CallMacro(const Token& at, const Value& value) {
@@ -352,7 +357,7 @@ void Parser::CallMacro(const Token& at, const Value& value) {
 }
 
 void Parser::EndDirective(const Token& at) {
-    Frame& f = frames_.back();
+    Frame& f = Top(at);
     if (f.controls.empty()) Fail(at, "#end without a directive to close");
     Frame::Control& c = f.controls.back();
     if (c.type == Frame::Control::While) {
@@ -362,7 +367,7 @@ void Parser::EndDirective(const Token& at) {
         const size_t depth = f.controls.size();
         if (Condition().f == 0) {
             Token found;
-            frames_.back().controls.resize(depth - 1);
+            Top(at).controls.resize(depth - 1);
             SkipTo({}, found);
         }
     } else if (c.type == Frame::Control::For) {
@@ -374,11 +379,11 @@ void Parser::EndDirective(const Token& at) {
         const std::string variable = c.variable;
         const double last = c.last, step = c.step;
         const size_t start = c.start;
-        Assign(variable, nv, false);
+        Assign(variable, nv, false, at.file);
         if ((step > 0 && next <= last + 1e-12) || (step < 0 && next >= last - 1e-12))
-            frames_.back().pos = start;
+            Top(at).pos = start;
         else
-            frames_.back().controls.pop_back();
+            Top(at).controls.pop_back();
     } else {
         f.controls.pop_back();
     }
@@ -392,7 +397,7 @@ bool Parser::Directive(const Token& t) {
         c.type = type;
         c.start = start;
         c.line = t.line;
-        frames_.back().controls.push_back(c);
+        Top(t).controls.push_back(c);
     };
     if (d == "version") {
         Float();
@@ -434,10 +439,10 @@ bool Parser::Directive(const Token& t) {
         }
         push(C::If);
     } else if (d == "else" || d == "elseif") {
-        if (frames_.back().controls.empty()) Fail(t, "#" + d + " without #if");
+        if (Top(t).controls.empty()) Fail(t, "#" + d + " without #if");
         Token found;
         SkipTo({}, found);
-        frames_.back().controls.pop_back();
+        Top(t).controls.pop_back();
     } else if (d == "switch") {
         Expect("(");
         const Value v = Expression();
@@ -447,7 +452,7 @@ bool Parser::Directive(const Token& t) {
             Token found;
             SkipTo({"case", "range", "else"}, found);
             if (found.text == "end") {
-                frames_.back().controls.pop_back();
+                Top(t).controls.pop_back();
                 return true;
             }
             if (found.text == "else") return true;
@@ -474,7 +479,7 @@ bool Parser::Directive(const Token& t) {
         }
         Expect(")");
     } else if (d == "break") {
-        Frame& f = frames_.back();
+        Frame& f = Top(t);
         if (f.controls.empty()) Fail(t, "#break outside a #switch or loop");
         Token found;
         f.controls.pop_back();
@@ -483,19 +488,19 @@ bool Parser::Directive(const Token& t) {
             SkipTo({}, found);
             break;
         }
-        while (!frames_.back().controls.empty() &&
-               frames_.back().controls.back().type == C::If) {
-            frames_.back().controls.pop_back();
+        while (!Top(t).controls.empty() &&
+               Top(t).controls.back().type == C::If) {
+            Top(t).controls.pop_back();
             SkipTo({}, found);
         }
-        if (!frames_.back().controls.empty()) {
+        if (!Top(t).controls.empty()) {
             // The #end reached closes the switch or loop itself.
         }
     } else if (d == "while") {
-        const size_t start = frames_.back().pos;
+        const size_t start = Top(t).pos;
         if (Condition().f != 0) {
             push(C::While, start);
-            frames_.back().controls.back().rounds = 0;
+            Top(t).controls.back().rounds = 0;
         } else {
             Token found;
             SkipTo({}, found);
@@ -514,10 +519,10 @@ bool Parser::Directive(const Token& t) {
         }
         Expect(")");
         if (step == 0) Fail(t, "the #for loop's step is 0: it would not end");
-        Assign(name.text, FloatValue(first), false);
+        Assign(name.text, FloatValue(first), false, t.file);
         if ((step > 0 && first <= last) || (step < 0 && first >= last)) {
-            push(C::For, frames_.back().pos);
-            C& c = frames_.back().controls.back();
+            push(C::For, Top(t).pos);
+            C& c = Top(t).controls.back();
             c.variable = name.text;
             c.last = last;
             c.step = step;
