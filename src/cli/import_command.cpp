@@ -9,6 +9,7 @@
 #include "core/object_list.h"
 #include "export/pov37_camera.h"
 #include "files/geometry_files.h"
+#include "import/import_command.h"
 #include "import/pov_import.h"
 #include "view/projection.h"
 
@@ -80,13 +81,8 @@ int RunImport(const std::vector<std::string>& args) {
             return 1;
         }
     }
-    // The window frames the shapes, seen from any side; lights usually stand far off, so they
-    // count only in a scene of nothing else.
-    ObjectList shapes;
-    for (int i = 1; i <= list.ObjectCount; ++i)
-        if (list.Record(i).rfind("LTS ", 0) != 0) shapes.Records[static_cast<size_t>(++shapes.ObjectCount)] = list.Record(i);
     ViewState view;
-    const float reach = std::max(1.0f, SceneReach(shapes.ObjectCount > 0 ? shapes : list) * 1.1f);
+    const float reach = ImportFrame(list);
     SetWindow(view, -reach, -reach, reach, reach);
     const WriteOutcome written = WriteFilesTogether({{base + ".cad", GeometryFileText(list)},
                                                      {base + ".tex", TextureFileText(list)},

@@ -2,11 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "core/file_write.h"
 #include "core/platform.h"
+#include "export/pov37_camera.h"
 #include "files/geometry_files.h"
 #include "files/open_file_dialog.h"
 #include "state/app.h"
+#include "view/projection.h"
 #include "view/view_window.h"
 
 namespace vexlor {
@@ -29,6 +33,13 @@ std::string ImportDataBase(const std::string& scene) {
         const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
         if (!Exists(candidate + "_1.raw") && !Exists(candidate + "_1.bez")) return candidate;
     }
+}
+
+float ImportFrame(const ObjectList& list) {
+    ObjectList shapes;
+    for (int i = 1; i <= list.ObjectCount; ++i)
+        if (list.Record(i).rfind("LTS ", 0) != 0) shapes.Records[static_cast<size_t>(++shapes.ObjectCount)] = list.Record(i);
+    return std::max(1.0f, SceneReach(shapes.ObjectCount > 0 ? shapes : list) * 1.1f);
 }
 
 bool AppendImport(App& app, const PovImport& import) {
@@ -67,7 +78,14 @@ void ImportPOVCMD(App& app) {
         Warn(app.platform, PovImportReportText(import), ImportTitle);
         return;
     }
+    const bool empty = app.objects.ObjectCount == 0;
     if (!AppendImport(app, import)) return;
+    // A scene that starts with the import is shown whole.
+    if (empty) {
+        const float reach = ImportFrame(app.objects);
+        SetWindow(app.view, -reach, -reach, reach, reach);
+        ShowWorldLimits(app);
+    }
     RedrawAll(app);
     app.platform.MessageBox(PovImportReportText(import), ImportTitle, MessageButtons::Ok, MessageIcon::None);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/object_list.h"
 #include "import/pov_import.h"
 
 namespace vexlor {
@@ -19,6 +20,10 @@ std::string ImportDataBase(const std::string& scene);
 // shows the list-full message when it was cut short. False (and nothing changed) when the data
 // files cannot be written or nothing could be imported.
 bool AppendImport(App& app, const PovImport& import);
+
+// Half the width of a world window that frames the shapes of a list, seen from any side; lights
+// usually stand far off, so they count only in a list of nothing else.
+float ImportFrame(const ObjectList& list);
 
 void ImportPOVCMD(App& app);
 
