@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PovImport result = ImportPovScene("s.pov", options);
     fuzz::Require(!result.report.empty(), "an import without a report");
     if (!result.ok) {
-        fuzz::Require(result.records.empty() && result.dataFiles.empty(), "a refused import with records");
+        fuzz::Require(result.records.empty() && result.dataFiles.empty(),
+                      "a refused import with records");
         return 0;
     }
     fuzz::Require(result.records.size() == result.entries.size(), "records and entries apart");
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int depth = 0;
     for (size_t i = 0; i < result.records.size(); ++i) {
         const std::string& r = result.records[i];
-        fuzz::Require(!HasDoubleQuote(r) && !HasDoubleQuote(result.entries[i]), "a quote in a record or entry");
+        fuzz::Require(!HasDoubleQuote(r) && !HasDoubleQuote(result.entries[i]),
+                      "a quote in a record or entry");
         const Fields f = SplitRecord(r);
         const std::string& code = Field(f, 1);
         if (IsGroupOpener(code)) {
@@ -50,14 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         if (code == "END" || code == "ENDF") {
-            fuzz::Require(depth > 0 && (code == "ENDF") == (depth == 1), "groups closed out of order");
+            fuzz::Require(depth > 0 && (code == "ENDF") == (depth == 1),
+                          "groups closed out of order");
             --depth;
             continue;
         }
         const int first = FirstTransformField(code);
-        fuzz::Require(first > 0 && FieldCount(f) == first + 8, "a record of no kind or with missing fields");
-        for (int k = 1; k <= FieldCount(f); ++k) fuzz::Require(!Field(f, k).empty(), "an empty field");
-        if (code == "RAW" || code == "BEZ") fuzz::Require(files.count(Field(f, 2)) == 1, "a record without its data file");
+        fuzz::Require(first > 0 && FieldCount(f) == first + 8,
+                      "a record of no kind or with missing fields");
+        for (int k = 1; k <= FieldCount(f); ++k)
+            fuzz::Require(!Field(f, k).empty(), "an empty field");
+        if (code == "RAW" || code == "BEZ")
+            fuzz::Require(files.count(Field(f, 2)) == 1, "a record without its data file");
     }
     fuzz::Require(depth == 0, "a group left open");
     return 0;

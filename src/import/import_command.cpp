@@ -28,7 +28,8 @@ std::string ImportDataBase(const std::string& scene) {
     std::string base = scene;
     const size_t slash = base.rfind('/');
     const size_t dot = base.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) base = base.substr(0, dot);
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        base = base.substr(0, dot);
     for (int n = 1;; ++n) {
         const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
         if (!Exists(candidate + "_1.raw") && !Exists(candidate + "_1.bez")) return candidate;
@@ -38,7 +39,8 @@ std::string ImportDataBase(const std::string& scene) {
 float ImportFrame(const ObjectList& list) {
     ObjectList shapes;
     for (int i = 1; i <= list.ObjectCount; ++i)
-        if (list.Record(i).rfind("LTS ", 0) != 0) shapes.Records[static_cast<size_t>(++shapes.ObjectCount)] = list.Record(i);
+        if (list.Record(i).rfind("LTS ", 0) != 0)
+            shapes.Records[static_cast<size_t>(++shapes.ObjectCount)] = list.Record(i);
     return std::max(1.0f, SceneReach(shapes.ObjectCount > 0 ? shapes : list) * 1.1f);
 }
 
@@ -87,7 +89,8 @@ void ImportPOVCMD(App& app) {
         ShowWorldLimits(app);
     }
     RedrawAll(app);
-    app.platform.MessageBox(PovImportReportText(import), ImportTitle, MessageButtons::Ok, MessageIcon::None);
+    app.platform.MessageBox(PovImportReportText(import), ImportTitle, MessageButtons::Ok,
+                            MessageIcon::None);
 }
 
 }  // namespace vexlor

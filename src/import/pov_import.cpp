@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "core/number_text.h"
 #include "core/records.h"
+#include "core/text_file.h"
 #include "files/data_files.h"
 
 namespace vexlor {
@@ -38,7 +40,8 @@ std::string Vec(const Point& p) { return N(p[0]) + " " + N(p[1]) + " " + N(p[2])
 Affine Multiply(const Affine& a, const std::array<std::array<double, 3>, 3>& b) {
     Affine r = a;
     for (size_t i = 0; i < 3; ++i)
-        for (size_t j = 0; j < 3; ++j) r.m[i][j] = a.m[i][0] * b[0][j] + a.m[i][1] * b[1][j] + a.m[i][2] * b[2][j];
+        for (size_t j = 0; j < 3; ++j)
+            r.m[i][j] = a.m[i][0] * b[0][j] + a.m[i][1] * b[1][j] + a.m[i][2] * b[2][j];
     return r;
 }
 
@@ -147,7 +150,8 @@ std::array<std::array<double, 3>, 3> Align(const Point& from, const Point& to) {
 }
 
 // Eigenvalues and eigenvectors (the columns of v) of a symmetric matrix.
-void Jacobi(std::array<std::array<double, 3>, 3> a, Point& values, std::array<std::array<double, 3>, 3>& v) {
+void Jacobi(std::array<std::array<double, 3>, 3> a, Point& values,
+            std::array<std::array<double, 3>, 3>& v) {
     v = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     for (int sweep = 0; sweep < 60; ++sweep) {
         const double off = a[0][1] * a[0][1] + a[0][2] * a[0][2] + a[1][2] * a[1][2];
@@ -156,7 +160,8 @@ void Jacobi(std::array<std::array<double, 3>, 3> a, Point& values, std::array<st
             for (size_t q = p + 1; q < 3; ++q) {
                 if (std::fabs(a[p][q]) < 1e-300) continue;
                 const double theta = (a[q][q] - a[p][p]) / (2 * a[p][q]);
-                const double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+                const double t =
+                    (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
                 const double c = 1 / std::sqrt(t * t + 1), s = t * c;
                 for (size_t k = 0; k < 3; ++k) {
                     const double akp = a[k][p], akq = a[k][q];
@@ -192,7 +197,9 @@ struct Builder {
     int fileCount = 0;
     std::string sceneDir;
 
-    void Say(const Node& n, const std::string& text) { notes.push_back(pov::Note{n.file, n.line, text}); }
+    void Say(const Node& n, const std::string& text) {
+        notes.push_back(pov::Note{n.file, n.line, text});
+    }
 
     std::string DataFile(const std::string& extension, std::string content) {
         const std::string name = options.dataBase + "_" + std::to_string(++fileCount) + extension;
@@ -217,7 +224,8 @@ struct Builder {
             Triangle f;
             for (size_t k = 0; k < 3; ++k) {
                 const Point p = apply ? apply->Apply(tri[k]) : tri[k];
-                f[k] = Vec3{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
+                f[k] = Vec3{static_cast<float>(p[0]), static_cast<float>(p[1]),
+                            static_cast<float>(p[2])};
             }
             t.push_back(f);
         }
@@ -231,16 +239,19 @@ struct Builder {
         Add("RAW " + MeshFile(local, &world) + " 0 0 0 0 0 0 1 1 1", entry);
     }
 
-    static std::vector<pov::MeshTriangle> Lathe(const std::vector<std::pair<double, double>>& profile, int sides) {
+    static std::vector<pov::MeshTriangle> Lathe(
+        const std::vector<std::pair<double, double>>& profile, int sides) {
         // profile: (radius, y) points from bottom to top; closed at the axis where radius is 0.
         std::vector<pov::MeshTriangle> tris;
         for (size_t i = 0; i + 1 < profile.size(); ++i)
             for (int s = 0; s < sides; ++s) {
                 const double a0 = 2 * Pi * s / sides, a1 = 2 * Pi * (s + 1) / sides;
                 const auto at = [&](size_t k, double a) {
-                    return Point{profile[k].first * std::cos(a), profile[k].second, profile[k].first * std::sin(a)};
+                    return Point{profile[k].first * std::cos(a), profile[k].second,
+                                 profile[k].first * std::sin(a)};
                 };
-                const Point p00 = at(i, a0), p01 = at(i, a1), p10 = at(i + 1, a0), p11 = at(i + 1, a1);
+                const Point p00 = at(i, a0), p01 = at(i, a1), p10 = at(i + 1, a0),
+                            p11 = at(i + 1, a1);
                 if (profile[i].first != 0) tris.push_back({p00, p01, p11});
                 if (profile[i + 1].first != 0) tris.push_back({p00, p11, p10});
             }
@@ -271,27 +282,37 @@ struct Builder {
             case Shape::Sphere: {
                 const Point c = world.Apply({p[0], p[1], p[2]});
                 const double r = std::fabs(p[3]);
-                if (ScaleAfterRotation(world.m, pl) && std::fabs(std::fabs(pl.scale[0]) - std::fabs(pl.scale[1])) <= Tight * std::fabs(pl.scale[0]) &&
-                    std::fabs(std::fabs(pl.scale[0]) - std::fabs(pl.scale[2])) <= Tight * std::fabs(pl.scale[0])) {
-                    Add("SPH " + N(r * std::fabs(pl.scale[0])) + " 0 0 0 " + Vec(c) + " 1 1 1", entry);
+                if (ScaleAfterRotation(world.m, pl) &&
+                    std::fabs(std::fabs(pl.scale[0]) - std::fabs(pl.scale[1])) <=
+                        Tight * std::fabs(pl.scale[0]) &&
+                    std::fabs(std::fabs(pl.scale[0]) - std::fabs(pl.scale[2])) <=
+                        Tight * std::fabs(pl.scale[0])) {
+                    Add("SPH " + N(r * std::fabs(pl.scale[0])) + " 0 0 0 " + Vec(c) + " 1 1 1",
+                        entry);
                     return;
                 }
                 Placement cols;
                 if (RotationAfterScale(world.m, cols)) {
-                    Add("ELI " + Vec(Times(cols.scale, r)) + " " + Vec(cols.rotation) + " " + Vec(c) + " 1 1 1", entry);
+                    Add("ELI " + Vec(Times(cols.scale, r)) + " " + Vec(cols.rotation) + " " +
+                            Vec(c) + " 1 1 1",
+                        entry);
                     return;
                 }
-                // Any matrix turns a sphere into an ellipsoid: its axes are the eigenvectors of m m^T.
+                // Any matrix turns a sphere into an ellipsoid: its axes are the eigenvectors of m
+                // m^T.
                 std::array<std::array<double, 3>, 3> mmt{};
                 for (size_t i = 0; i < 3; ++i)
-                    for (size_t j = 0; j < 3; ++j) mmt[i][j] = Dot({world.m[i][0], world.m[i][1], world.m[i][2]}, {world.m[j][0], world.m[j][1], world.m[j][2]});
+                    for (size_t j = 0; j < 3; ++j)
+                        mmt[i][j] = Dot({world.m[i][0], world.m[i][1], world.m[i][2]},
+                                        {world.m[j][0], world.m[j][1], world.m[j][2]});
                 Point values;
                 std::array<std::array<double, 3>, 3> u;
                 Jacobi(mmt, values, u);
                 const Point c0 = {u[0][0], u[1][0], u[2][0]}, c1 = {u[0][1], u[1][1], u[2][1]};
                 if (Dot(Cross(c0, c1), {u[0][2], u[1][2], u[2][2]}) < 0)
                     for (size_t i = 0; i < 3; ++i) u[i][2] = -u[i][2];
-                const Point radii = {r * std::sqrt(std::max(0.0, values[0])), r * std::sqrt(std::max(0.0, values[1])),
+                const Point radii = {r * std::sqrt(std::max(0.0, values[0])),
+                                     r * std::sqrt(std::max(0.0, values[1])),
                                      r * std::sqrt(std::max(0.0, values[2]))};
                 Add("ELI " + Vec(radii) + " " + Vec(Euler(u)) + " " + Vec(c) + " 1 1 1", entry);
                 return;
@@ -299,7 +320,8 @@ struct Builder {
             case Shape::Box: {
                 const Point a = {p[0], p[1], p[2]}, b = {p[3], p[4], p[5]};
                 const Point centre = Times({a[0] + b[0], a[1] + b[1], a[2] + b[2]}, 0.5);
-                const Point half = {std::fabs(b[0] - a[0]) / 2, std::fabs(b[1] - a[1]) / 2, std::fabs(b[2] - a[2]) / 2};
+                const Point half = {std::fabs(b[0] - a[0]) / 2, std::fabs(b[1] - a[1]) / 2,
+                                    std::fabs(b[2] - a[2]) / 2};
                 if (half[0] == 0 || half[1] == 0 || half[2] == 0) {
                     Say(n, "box left out: it is flat");
                     return;
@@ -310,7 +332,8 @@ struct Builder {
                     Add("BOX " + Transform(pl, full.t), entry);
                     return;
                 }
-                AsMesh(n, CubeTriangles(), full, entry, "its matrix is not a rotation, scale and translation");
+                AsMesh(n, CubeTriangles(), full, entry,
+                       "its matrix is not a rotation, scale and translation");
                 return;
             }
             case Shape::Cylinder:
@@ -342,7 +365,9 @@ struct Builder {
                 }
                 const auto align = Align({0, 1, 0}, Times(d, 1 / len));
                 Affine placed = Multiply(world, align);
-                const Point at = world.Apply(cone ? top : Times({base[0] + top[0], base[1] + top[1], base[2] + top[2]}, 0.5));
+                const Point at = world.Apply(
+                    cone ? top
+                         : Times({base[0] + top[0], base[1] + top[1], base[2] + top[2]}, 0.5));
                 placed.t = at;
                 const std::string code = cone ? "CON " : "CYL ";
                 if (!cone || r2 == 0) {
@@ -351,13 +376,18 @@ struct Builder {
                         return;
                     }
                     if (RotationAfterScale(placed.m, pl) &&
-                        std::fabs(std::fabs(pl.scale[0]) - std::fabs(pl.scale[2])) <= Tight * std::fabs(pl.scale[0])) {
-                        const double across = std::fabs(pl.scale[0]), along = std::fabs(pl.scale[1]);
+                        std::fabs(std::fabs(pl.scale[0]) - std::fabs(pl.scale[2])) <=
+                            Tight * std::fabs(pl.scale[0])) {
+                        const double across = std::fabs(pl.scale[0]),
+                                     along = std::fabs(pl.scale[1]);
                         Placement folded;
                         folded.rotation = pl.rotation;
-                        if (pl.scale[0] < 0 || pl.scale[1] < 0 || pl.scale[2] < 0) folded.scale = {1, 1, 1};
+                        if (pl.scale[0] < 0 || pl.scale[1] < 0 || pl.scale[2] < 0)
+                            folded.scale = {1, 1, 1};
                         if (pl.scale[0] * pl.scale[1] * pl.scale[2] > 0) {
-                            Add(code + N(r * across) + " " + N(len * along) + " " + Transform(folded, at), entry);
+                            Add(code + N(r * across) + " " + N(len * along) + " " +
+                                    Transform(folded, at),
+                                entry);
                             return;
                         }
                     }
@@ -365,17 +395,21 @@ struct Builder {
                 // The shape in its own axes: along y, its base at the origin (the cylinder's
                 // centre at the origin).
                 std::vector<std::pair<double, double>> profile;
-                if (cone) profile = {{0, -len}, {r, -len}, {r2, 0}, {0, 0}};
-                else profile = {{0, -len / 2}, {r, -len / 2}, {r, len / 2}, {0, len / 2}};
+                if (cone)
+                    profile = {{0, -len}, {r, -len}, {r2, 0}, {0, 0}};
+                else
+                    profile = {{0, -len / 2}, {r, -len / 2}, {r, len / 2}, {0, len / 2}};
                 Affine toWorld = Multiply(world, align);
                 toWorld.t = at;
                 AsMesh(n, Lathe(profile, 32), toWorld, entry,
-                       cone && r2 != 0 ? "VEXLOR's cones end in a point" : "its matrix is not a rotation, scale and translation");
+                       cone && r2 != 0 ? "VEXLOR's cones end in a point"
+                                       : "its matrix is not a rotation, scale and translation");
                 return;
             }
             case Shape::Torus: {
                 if (ScaleAfterRotation(world.m, pl)) {
-                    Add("TOR " + N(p[0]) + " " + N(std::fabs(p[1])) + " " + Transform(pl, world.t), entry);
+                    Add("TOR " + N(p[0]) + " " + N(std::fabs(p[1])) + " " + Transform(pl, world.t),
+                        entry);
                     return;
                 }
                 std::vector<pov::MeshTriangle> tris;
@@ -390,7 +424,8 @@ struct Builder {
                         tris.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
                         tris.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
                     }
-                AsMesh(n, tris, world, entry, "its matrix is not a rotation, scale and translation");
+                AsMesh(n, tris, world, entry,
+                       "its matrix is not a rotation, scale and translation");
                 return;
             }
             case Shape::Plane: {
@@ -419,9 +454,10 @@ struct Builder {
                 // The plane the matrix makes: its normal goes with the inverse transpose.
                 Affine inv;
                 world.Inverse(inv);
-                Point nn = {inv.m[0][0] * normal[0] + inv.m[1][0] * normal[1] + inv.m[2][0] * normal[2],
-                            inv.m[0][1] * normal[0] + inv.m[1][1] * normal[1] + inv.m[2][1] * normal[2],
-                            inv.m[0][2] * normal[0] + inv.m[1][2] * normal[1] + inv.m[2][2] * normal[2]};
+                Point nn = {
+                    inv.m[0][0] * normal[0] + inv.m[1][0] * normal[1] + inv.m[2][0] * normal[2],
+                    inv.m[0][1] * normal[0] + inv.m[1][1] * normal[1] + inv.m[2][1] * normal[2],
+                    inv.m[0][2] * normal[0] + inv.m[1][2] * normal[1] + inv.m[2][2] * normal[2]};
                 nn = Times(nn, 1 / Length(nn));
                 axis = letter(nn);
                 unit = {0, 0, 0};
@@ -433,28 +469,37 @@ struct Builder {
             }
             case Shape::HeightField: {
                 std::string image = n.image;
-                if (!image.empty() && image[0] != '/' && !sceneDir.empty()) image = sceneDir + image;
+                if (!image.empty() && image[0] != '/' && !sceneDir.empty())
+                    image = sceneDir + image;
                 if (HasDoubleQuote(image)) {
-                    Say(n, "height_field left out: the image's name holds a double quote, which a record cannot");
+                    Say(n,
+                        "height_field left out: the image's name holds a double quote, which a "
+                        "record cannot");
                     return;
                 }
                 if (image.find(' ') != std::string::npos) {
-                    Say(n, "height_field left out: the image's path holds a blank, which a record cannot");
+                    Say(n,
+                        "height_field left out: the image's path holds a blank, which a record "
+                        "cannot");
                     return;
                 }
                 if (ScaleAfterRotation(world.m, pl)) {
                     Add("HFL " + image + " " + Transform(pl, world.t), entry);
                     return;
                 }
-                Say(n, "height_field left out: its matrix is not a rotation, scale and translation");
+                Say(n,
+                    "height_field left out: its matrix is not a rotation, scale and translation");
                 return;
             }
             case Shape::Mesh: {
                 if (ScaleAfterRotation(world.m, pl)) {
-                    Add("RAW " + MeshFile(*n.triangles, nullptr) + " " + Transform(pl, world.t), entry);
+                    Add("RAW " + MeshFile(*n.triangles, nullptr) + " " + Transform(pl, world.t),
+                        entry);
                     return;
                 }
-                Say(n, Kind(n) + " keeps its matrix in its points: it is not a rotation, scale and translation");
+                Say(n, Kind(n) +
+                           " keeps its matrix in its points: it is not a rotation, scale and "
+                           "translation");
                 Add("RAW " + MeshFile(*n.triangles, &world) + " 0 0 0 0 0 0 1 1 1", entry);
                 return;
             }
@@ -463,9 +508,12 @@ struct Builder {
                 for (const auto& patch : *n.patches)
                     for (const Point& q : patch) {
                         const Point w = world.Apply(q);
-                        points.push_back(Vec3{static_cast<float>(w[0]), static_cast<float>(w[1]), static_cast<float>(w[2])});
+                        points.push_back(Vec3{static_cast<float>(w[0]), static_cast<float>(w[1]),
+                                              static_cast<float>(w[2])});
                     }
-                Add("BEZ " + DataFile(".bez", PointFileText(points, PointLayout::BlankSeparated)) + " 0 0 0 0 0 0 1 1 1", entry);
+                Add("BEZ " + DataFile(".bez", PointFileText(points, PointLayout::BlankSeparated)) +
+                        " 0 0 0 0 0 0 1 1 1",
+                    entry);
                 return;
             }
             case Shape::Light: {
@@ -475,7 +523,8 @@ struct Builder {
                 ++lights;
                 return;
             }
-            case Shape::Group: return;
+            case Shape::Group:
+                return;
         }
     }
 
@@ -514,18 +563,39 @@ struct Builder {
         // A union whose members keep textures of their own, and that has none, is a composite.
         bool composite = n.keyword == "union" && !n.texture.set && depth == 0;
         bool ownTextures = false;
-        for (const Node& m : n.members) ownTextures = ownTextures || (m.texture.set && m.shape != Shape::Group);
+        for (const Node& m : n.members)
+            ownTextures = ownTextures || (m.texture.set && m.shape != Shape::Group);
         composite = composite && ownTextures;
         records.push_back(composite ? "COMPS" : n.group);
         entries.push_back("");
         ++groups;
-        for (const Node& m : n.members) Emit(m, world, entry, depth + 1);
+        // The outermost group's texture is the group's own entry (on its ENDF), which the
+        // members show unless they have their own; a nested group has no entry of its own, so
+        // its members carry its texture.
+        for (const Node& m : n.members) Emit(m, world, depth == 0 ? "" : entry, depth + 1);
         records.push_back(depth == 0 ? "ENDF" : "END");
         entries.push_back(depth == 0 ? entry : "");
     }
 };
 
 }  // namespace
+
+// The lines of the two lights the 3.7 export adds to a scene that has none: they are the
+// export's, not the scene's, and are not imported.
+std::set<int> AddedLightLines(const std::string& path) {
+    std::set<int> lines;
+    const auto text = ReadWholeFile(path);
+    if (!text) return lines;
+    static const std::string mark = "// The scene has no light: a key light above and to the right";
+    int line = 1;
+    for (size_t at = 0; at < text->size();) {
+        const size_t end = std::min(text->find('\n', at), text->size());
+        if (text->compare(at, mark.size(), mark) == 0) lines.insert({line + 1, line + 2});
+        at = end + 1;
+        ++line;
+    }
+    return lines;
+}
 
 PovImport ImportPovScene(const std::string& path, const PovImportOptions& options) {
     PovImport result;
@@ -539,16 +609,20 @@ PovImport ImportPovScene(const std::string& path, const PovImportOptions& option
             scene = parser.Parse(path);
         } catch (const pov::Fault& fault) {
             const auto& files = parser.Files();
-            const std::string where = fault.file >= 0 && static_cast<size_t>(fault.file) < files.size()
-                                          ? files[static_cast<size_t>(fault.file)].name
-                                          : name;
-            result.report.push_back(where + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": " + fault.what());
+            const std::string where =
+                fault.file >= 0 && static_cast<size_t>(fault.file) < files.size()
+                    ? files[static_cast<size_t>(fault.file)].name
+                    : name;
+            result.report.push_back(where +
+                                    (fault.line > 0 ? ":" + std::to_string(fault.line) : "") +
+                                    ": " + fault.what());
             result.report.push_back("Nothing was imported from " + name + ".");
             return result;
         }
     }
     if (options.dataBase.find(' ') != std::string::npos) {
-        result.report.push_back(name + ": the data files' name \"" + options.dataBase + "\" holds a blank, which a record cannot");
+        result.report.push_back(name + ": the data files' name \"" + options.dataBase +
+                                "\" holds a blank, which a record cannot");
         result.report.push_back("Nothing was imported from " + name + ".");
         return result;
     }
@@ -557,11 +631,15 @@ PovImport ImportPovScene(const std::string& path, const PovImportOptions& option
         const auto text = [](double v) { return N(v); };
         const pov::SceneCamera& c = scene.camera;
         CameraSettings& s = result.camera;
-        s.CameraLocationX = text(c.location[0]), s.CameraLocationY = text(c.location[1]), s.CameraLocationZ = text(c.location[2]);
-        s.CameraDirectionX = text(c.direction[0]), s.CameraDirectionY = text(c.direction[1]), s.CameraDirectionZ = text(c.direction[2]);
+        s.CameraLocationX = text(c.location[0]), s.CameraLocationY = text(c.location[1]),
+        s.CameraLocationZ = text(c.location[2]);
+        s.CameraDirectionX = text(c.direction[0]), s.CameraDirectionY = text(c.direction[1]),
+        s.CameraDirectionZ = text(c.direction[2]);
         s.CameraUpX = text(c.up[0]), s.CameraUpY = text(c.up[1]), s.CameraUpZ = text(c.up[2]);
-        s.CameraRightX = text(c.right[0]), s.CameraRightY = text(c.right[1]), s.CameraRightZ = text(c.right[2]);
-        s.CameraLookAtX = text(c.lookAt[0]), s.CameraLookAtY = text(c.lookAt[1]), s.CameraLookAtZ = text(c.lookAt[2]);
+        s.CameraRightX = text(c.right[0]), s.CameraRightY = text(c.right[1]),
+        s.CameraRightZ = text(c.right[2]);
+        s.CameraLookAtX = text(c.lookAt[0]), s.CameraLookAtY = text(c.lookAt[1]),
+        s.CameraLookAtZ = text(c.lookAt[2]);
         s.CameraStatus = true;
         result.cameraFound = true;
     }
@@ -569,15 +647,29 @@ PovImport ImportPovScene(const std::string& path, const PovImportOptions& option
     int room = options.room;
     size_t notImported = 0;
     std::string firstNotImported;
+    const std::set<int> addedLights = AddedLightLines(path);
     for (const Node& node : scene.objects) {
-        Builder b{options, scene, built, {}, {}, {}, {}, 0, 0, 0, static_cast<int>(result.dataFiles.size()), {}};
+        if (node.shape == Shape::Light && node.file == 0 && addedLights.count(node.line)) continue;
+        Builder b{options,
+                  scene,
+                  built,
+                  {},
+                  {},
+                  {},
+                  {},
+                  0,
+                  0,
+                  0,
+                  static_cast<int>(result.dataFiles.size()),
+                  {}};
         b.sceneDir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
         b.Emit(node, Affine(), "", 0);
         if (result.listFull || static_cast<int>(b.records.size()) > room) {
             if (!b.records.empty()) {
                 result.listFull = true;
                 if (notImported++ == 0)
-                    firstNotImported = scene.files[static_cast<size_t>(node.file)].name + ":" + std::to_string(node.line) + ": " + node.keyword;
+                    firstNotImported = scene.files[static_cast<size_t>(node.file)].name + ":" +
+                                       std::to_string(node.line) + ": " + node.keyword;
             }
             continue;
         }
@@ -598,19 +690,25 @@ PovImport ImportPovScene(const std::string& path, const PovImportOptions& option
     });
     std::vector<std::string> lines;
     for (const pov::Note& note : notes) {
-        std::string line = scene.files[static_cast<size_t>(note.file)].name + ":" + std::to_string(note.line) + ": " + note.text;
+        std::string line = scene.files[static_cast<size_t>(note.file)].name + ":" +
+                           std::to_string(note.line) + ": " + note.text;
         if (lines.empty() || lines.back() != line) lines.push_back(std::move(line));
     }
     result.leftOut = static_cast<int>(lines.size());
     const auto count = [](int n, const char* one, const char* many) {
         return std::to_string(n) + " " + (n == 1 ? one : many);
     };
-    result.report.push_back("Imported from " + name + ": " + count(result.objects, "object", "objects") + ", " +
-                            count(result.groups, "group", "groups") + ", " + count(result.lights, "light", "lights") + ".");
+    result.report.push_back("Imported from " + name + ": " +
+                            count(result.objects, "object", "objects") + ", " +
+                            count(result.groups, "group", "groups") + ", " +
+                            count(result.lights, "light", "lights") + ".");
     result.report.insert(result.report.end(), lines.begin(), lines.end());
     if (result.listFull)
-        result.report.push_back(firstNotImported + (notImported > 1 ? " and " + std::to_string(notImported - 1) + " objects after it" : "") +
-                                " not imported: the object list is full");
+        result.report.push_back(
+            firstNotImported +
+            (notImported > 1 ? " and " + std::to_string(notImported - 1) + " objects after it"
+                             : "") +
+            " not imported: the object list is full");
     result.ok = true;
     return result;
 }

@@ -111,24 +111,45 @@ namespace {
 
 const std::vector<std::string>& Kinds() {
     static const std::vector<std::string> kinds = {
-        "sphere", "box", "cylinder", "cone", "torus", "plane", "height_field", "mesh", "mesh2",
-        "bicubic_patch", "union", "merge", "difference", "intersection", "light_source", "object"};
+        "sphere",       "box",          "cylinder",     "cone",          "torus", "plane",
+        "height_field", "mesh",         "mesh2",        "bicubic_patch", "union", "merge",
+        "difference",   "intersection", "light_source", "object"};
     return kinds;
 }
 
 // Kinds of the language that have no counterpart here.
 const std::vector<std::string>& ForeignKinds() {
-    static const std::vector<std::string> kinds = {
-        "isosurface", "blob", "text", "lathe", "sor", "prism", "superellipsoid", "julia_fractal",
-        "polygon", "triangle", "smooth_triangle", "disc", "quadric", "cubic", "quartic", "poly",
-        "polynomial", "parametric", "sphere_sweep", "ovus", "lemon", "fractal", "spline_object"};
+    static const std::vector<std::string> kinds = {"isosurface",
+                                                   "blob",
+                                                   "text",
+                                                   "lathe",
+                                                   "sor",
+                                                   "prism",
+                                                   "superellipsoid",
+                                                   "julia_fractal",
+                                                   "polygon",
+                                                   "triangle",
+                                                   "smooth_triangle",
+                                                   "disc",
+                                                   "quadric",
+                                                   "cubic",
+                                                   "quartic",
+                                                   "poly",
+                                                   "polynomial",
+                                                   "parametric",
+                                                   "sphere_sweep",
+                                                   "ovus",
+                                                   "lemon",
+                                                   "fractal",
+                                                   "spline_object"};
     return kinds;
 }
 
 bool Flag(const std::string& w) {
     static const std::vector<std::string> flags = {
-        "hollow", "no_shadow", "no_image", "no_reflection", "double_illuminate", "open", "sturm",
-        "smooth", "no_radiosity", "cutaway_textures", "split_union", "uv_mapping", "hierarchy"};
+        "hollow",      "no_shadow",  "no_image", "no_reflection", "double_illuminate",
+        "open",        "sturm",      "smooth",   "no_radiosity",  "cutaway_textures",
+        "split_union", "uv_mapping", "hierarchy"};
     return std::find(flags.begin(), flags.end(), w) != flags.end();
 }
 
@@ -190,7 +211,8 @@ Affine Parser::TransformBlock() {
             Affine inv;
             if (!a.Inverse(inv)) Fail(t, "the transform cannot be inverted");
             a = inv;
-        } else if (t.kind == TokenKind::Word && Lookup(t.text) && Lookup(t.text)->kind == Value::Kind::Transform) {
+        } else if (t.kind == TokenKind::Word && Lookup(t.text) &&
+                   Lookup(t.text)->kind == Value::Kind::Transform) {
             a = Lookup(t.text)->transform->After(a);
         } else {
             Fail(t, "a transformation expected, not '" + t.text + "'");
@@ -204,8 +226,10 @@ std::string Parser::ColorEntry(const Value& color, const Token& at, std::vector<
     if (color.kind != Value::Kind::Vector && color.kind != Value::Kind::Float) return {};
     std::array<double, 5> c = color.v;
     if (color.kind == Value::Kind::Float) c = {color.f, color.f, color.f, 0, 0};
-    if (c[3] != 0 || c[4] != 0) notes.push_back(Note{at.file, at.line, "the colour's filter and transmit left out"});
-    const std::array<float, 3> f = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
+    if (c[3] != 0 || c[4] != 0)
+        notes.push_back(Note{at.file, at.line, "the colour's filter and transmit left out"});
+    const std::array<float, 3> f = {static_cast<float>(c[0]), static_cast<float>(c[1]),
+                                    static_cast<float>(c[2])};
     // The grey an object without a texture is exported with reads back as no texture.
     if (f == std::array<float, 3>{0.6f, 0.6f, 0.6f}) return {};
     for (const auto& [name, value] : colorList_)
@@ -217,13 +241,17 @@ namespace {
 
 bool IsPattern(const std::string& w) {
     static const std::vector<std::string> patterns = {
-        "agate", "aoi", "average", "boxed", "bozo", "brick", "bumps", "cells", "checker",
-        "crackle", "cylindrical", "density_file", "dents", "facets", "function", "gradient",
-        "granite", "hexagon", "image_map", "image_pattern", "leopard", "mandel", "marble",
-        "object", "onion", "pavement", "planar", "quilted", "radial", "ripples", "slope",
-        "spherical", "spiral1", "spiral2", "spotted", "square", "tiling", "triangular", "waves",
-        "wood", "wrinkles", "julia", "magnet", "pigment_pattern", "uv_mapping", "cubic",
-        "color_map", "colour_map", "pigment_map", "bump_map", "material_map", "texture_map"};
+        "agate",        "aoi",          "average",    "boxed",           "bozo",
+        "brick",        "bumps",        "cells",      "checker",         "crackle",
+        "cylindrical",  "density_file", "dents",      "facets",          "function",
+        "gradient",     "granite",      "hexagon",    "image_map",       "image_pattern",
+        "leopard",      "mandel",       "marble",     "object",          "onion",
+        "pavement",     "planar",       "quilted",    "radial",          "ripples",
+        "slope",        "spherical",    "spiral1",    "spiral2",         "spotted",
+        "square",       "tiling",       "triangular", "waves",           "wood",
+        "wrinkles",     "julia",        "magnet",     "pigment_pattern", "uv_mapping",
+        "cubic",        "color_map",    "colour_map", "pigment_map",     "bump_map",
+        "material_map", "texture_map"};
     return std::find(patterns.begin(), patterns.end(), w) != patterns.end();
 }
 
@@ -244,7 +272,8 @@ Texture Parser::TextureBlock(const Token& keyword) {
     if (open.text != "{") Fail(open, "'{' expected after " + keyword.text);
     const auto skipRest = [&]() { SkipBlockFrom(open); };
     const auto leftOut = [&](const Token& at, const std::string& what) {
-        tex.leftOut.push_back(Note{at.file, at.line, what + " left out: a texture entry holds a name or a colour"});
+        tex.leftOut.push_back(
+            Note{at.file, at.line, what + " left out: a texture entry holds a name or a colour"});
     };
     for (;;) {
         const Token t = Peek();
@@ -292,8 +321,10 @@ Texture Parser::TextureBlock(const Token& keyword) {
             }
             if (!pigment && (t.text == "finish" || t.text == "normal")) {
                 Next();
-                if (Peek().kind == TokenKind::Word) Next();
-                else SkipBlock();
+                if (Peek().kind == TokenKind::Word)
+                    Next();
+                else
+                    SkipBlock();
                 leftOut(t, t.text);
                 continue;
             }
@@ -317,12 +348,14 @@ Texture Parser::TextureBlock(const Token& keyword) {
                 }
                 continue;
             }
-            if (IsPattern(t.text) || (!v && !(t.text == "color" || t.text == "colour" ||
-                                               t.text.rfind("rgb", 0) == 0 || t.text.rfind("srgb", 0) == 0 ||
-                                               t.text == "red" || t.text == "green" || t.text == "blue"))) {
+            if (IsPattern(t.text) ||
+                (!v && !(t.text == "color" || t.text == "colour" || t.text.rfind("rgb", 0) == 0 ||
+                         t.text.rfind("srgb", 0) == 0 || t.text == "red" || t.text == "green" ||
+                         t.text == "blue"))) {
                 Next();
                 if (!v) {
-                    leftOut(t, pigment ? "the pigment pattern " + t.text : "the texture's " + t.text);
+                    leftOut(t,
+                            pigment ? "the pigment pattern " + t.text : "the texture's " + t.text);
                     skipRest();
                     tex.set = tex.set || !tex.entry.empty();
                     return tex;
@@ -331,7 +364,8 @@ Texture Parser::TextureBlock(const Token& keyword) {
         }
         if (!pigment) {
             // A colour straight in a texture, as older writers put it, is read as its pigment.
-            if (t.kind == TokenKind::Word && (t.text == "color" || t.text == "colour" || t.text.rfind("rgb", 0) == 0)) {
+            if (t.kind == TokenKind::Word &&
+                (t.text == "color" || t.text == "colour" || t.text.rfind("rgb", 0) == 0)) {
                 tex.entry = ColorEntry(ColorValue(), t, tex.leftOut);
                 tex.set = true;
             } else {
@@ -345,14 +379,17 @@ Texture Parser::TextureBlock(const Token& keyword) {
     }
 }
 
-void Parser::CollectColors(const std::map<std::string, Value>& scope, const std::vector<std::string>& order) {
+void Parser::CollectColors(const std::map<std::string, Value>& scope,
+                           const std::vector<std::string>& order) {
     for (const std::string& name : order) {
         auto it = scope.find(name);
         if (it == scope.end() || it->second.kind != Value::Kind::Vector) continue;
         const Value& v = it->second;
         if (v.v[3] != 0 || v.v[4] != 0) continue;
-        const std::array<float, 3> f = {static_cast<float>(v.v[0]), static_cast<float>(v.v[1]), static_cast<float>(v.v[2])};
-        if (std::none_of(colorList_.begin(), colorList_.end(), [&](const auto& e) { return e.second == f; }))
+        const std::array<float, 3> f = {static_cast<float>(v.v[0]), static_cast<float>(v.v[1]),
+                                        static_cast<float>(v.v[2])};
+        if (std::none_of(colorList_.begin(), colorList_.end(),
+                         [&](const auto& e) { return e.second == f; }))
             colorList_.emplace_back(name, f);
     }
 }
@@ -364,8 +401,10 @@ std::optional<Node> Parser::Object(const Token& keyword) {
     if (std::find(ForeignKinds().begin(), ForeignKinds().end(), k) != ForeignKinds().end()) {
         // Reported where it is used: in a group that is used, or as an object of the scene.
         const Note note{keyword.file, keyword.line, k + " left out: VEXLOR has no such kind"};
-        if (sink_) sink_->push_back(note);
-        else if (declaring_ == 0) notes_.push_back(note);
+        if (sink_)
+            sink_->push_back(note);
+        else if (declaring_ == 0)
+            notes_.push_back(note);
         SkipBlock();
         return std::nullopt;
     }
@@ -390,16 +429,22 @@ std::optional<Node> Parser::Object(const Token& keyword) {
             const std::shared_ptr<const Node> shared = v->object;
             node = *shared;
         } else if (v && v->kind == Value::Kind::Other) {
-            const Note note{t.file, t.line, v->otherWhat + " " + t.text + " left out: VEXLOR has no such kind"};
-            if (sink_) sink_->push_back(note);
-            else notes_.push_back(note);
+            const Note note{t.file, t.line,
+                            v->otherWhat + " " + t.text + " left out: VEXLOR has no such kind"};
+            if (sink_)
+                sink_->push_back(note);
+            else
+                notes_.push_back(note);
             dropped = true;
         } else if (t.kind == TokenKind::Word && IsObjectKeyword(t.text)) {
             std::optional<Node> inner = Object(t);
-            if (inner) node = std::move(*inner);
-            else dropped = true;
+            if (inner)
+                node = std::move(*inner);
+            else
+                dropped = true;
         } else {
-            Fail(t, (t.kind == TokenKind::Word && !v ? t.text + " is not declared" : "an object expected, not '" + t.text + "'"));
+            Fail(t, (t.kind == TokenKind::Word && !v ? t.text + " is not declared"
+                                                     : "an object expected, not '" + t.text + "'"));
         }
     } else if (k == "sphere") {
         node.shape = Shape::Sphere;
@@ -445,7 +490,8 @@ std::optional<Node> Parser::Object(const Token& keyword) {
         node.shape = Shape::HeightField;
         Token t = Next();
         if (t.kind == TokenKind::Word && t.text == "function") {
-            Report(keyword, "height_field of a function left out: VEXLOR's height fields are images");
+            Report(keyword,
+                   "height_field of a function left out: VEXLOR's height fields are images");
             SkipBlockFrom(open);
             return std::nullopt;
         }
@@ -465,13 +511,13 @@ std::optional<Node> Parser::Object(const Token& keyword) {
             node = *named->object;
             node.line = keyword.line;
         } else {
-        const Point p = Vector3();
-        node.p = {p[0], p[1], p[2]};
-        if (IsSymbol(",")) Next();
-        std::vector<Note> notes;
-        const Token at = Peek();
-        node.lightColor = ColorEntry(ColorValue(), at, notes);
-        node.notes.insert(node.notes.end(), notes.begin(), notes.end());
+            const Point p = Vector3();
+            node.p = {p[0], p[1], p[2]};
+            if (IsSymbol(",")) Next();
+            std::vector<Note> notes;
+            const Token at = Peek();
+            node.lightColor = ColorEntry(ColorValue(), at, notes);
+            node.notes.insert(node.notes.end(), notes.begin(), notes.end());
         }
     } else if (k == "mesh" || k == "mesh2") {
         node.shape = Shape::Mesh;
@@ -484,7 +530,8 @@ std::optional<Node> Parser::Object(const Token& keyword) {
         while (n < 16) {
             Token t = Peek();
             if (t.kind == TokenKind::Word &&
-                (t.text == "type" || t.text == "flatness" || t.text == "u_steps" || t.text == "v_steps" || t.text == "accuracy")) {
+                (t.text == "type" || t.text == "flatness" || t.text == "u_steps" ||
+                 t.text == "v_steps" || t.text == "accuracy")) {
                 Next();
                 Float();
                 continue;
@@ -493,7 +540,8 @@ std::optional<Node> Parser::Object(const Token& keyword) {
                 Next();
                 continue;
             }
-            if (t.kind == TokenKind::End || t.text == "}") Fail(keyword, "a bicubic_patch needs 16 points");
+            if (t.kind == TokenKind::End || t.text == "}")
+                Fail(keyword, "a bicubic_patch needs 16 points");
             points[n++] = Vector3();
         }
         node.patches->push_back(points);
@@ -539,11 +587,13 @@ std::optional<Node> Parser::Object(const Token& keyword) {
             }
             node.place = a.After(node.place);
         } else if (w == "inverse") {
-            inside.push_back(Note{t.file, t.line, "inverse left out: VEXLOR's objects are not turned inside out"});
+            inside.push_back(Note{t.file, t.line,
+                                  "inverse left out: VEXLOR's objects are not turned inside out"});
         } else if (w == "texture" || w == "pigment") {
             Texture tex = TextureBlock(t);
             if (++textures > 1 && w == "texture") {
-                inside.push_back(Note{t.file, t.line, "the layered texture left out: an entry holds one texture"});
+                inside.push_back(Note{t.file, t.line,
+                                      "the layered texture left out: an entry holds one texture"});
             } else if (!node.texture.set || w == "texture") {
                 if (tex.set || !tex.leftOut.empty()) {
                     node.texture.set = tex.set || node.texture.set;
@@ -552,28 +602,36 @@ std::optional<Node> Parser::Object(const Token& keyword) {
             }
             inside.insert(inside.end(), tex.leftOut.begin(), tex.leftOut.end());
         } else if (w == "finish" || w == "normal") {
-            if (Peek().kind == TokenKind::Word) Next();
-            else SkipBlock();
-            inside.push_back(Note{t.file, t.line, w + " left out: a texture entry holds a name or a colour"});
-        } else if (w == "interior" || w == "material" || w == "interior_texture" || w == "photons" ||
-                   w == "radiosity" || w == "bounded_by" || w == "clipped_by" || w == "looks_like" ||
-                   w == "projected_through" || w == "media") {
-            if (Peek().kind == TokenKind::Word) Next();
-            else SkipBlock();
+            if (Peek().kind == TokenKind::Word)
+                Next();
+            else
+                SkipBlock();
+            inside.push_back(
+                Note{t.file, t.line, w + " left out: a texture entry holds a name or a colour"});
+        } else if (w == "interior" || w == "material" || w == "interior_texture" ||
+                   w == "photons" || w == "radiosity" || w == "bounded_by" || w == "clipped_by" ||
+                   w == "looks_like" || w == "projected_through" || w == "media") {
+            if (Peek().kind == TokenKind::Word)
+                Next();
+            else
+                SkipBlock();
             if (w == "clipped_by")
-                inside.push_back(Note{t.file, t.line, "clipped_by left out: VEXLOR does not cut objects this way"});
+                inside.push_back(Note{t.file, t.line,
+                                      "clipped_by left out: VEXLOR does not cut objects this way"});
             else if (w != "bounded_by" && w != "photons" && w != "radiosity")
                 inside.push_back(Note{t.file, t.line, w + " left out: VEXLOR has no such part"});
         } else if (Flag(w)) {
             const Token& n = Peek();
-            if (n.kind == TokenKind::Number || n.text == "on" || n.text == "off" || n.text == "true" ||
-                n.text == "false" || n.text == "yes" || n.text == "no")
+            if (n.kind == TokenKind::Number || n.text == "on" || n.text == "off" ||
+                n.text == "true" || n.text == "false" || n.text == "yes" || n.text == "no")
                 Next();
         } else if (node.shape == Shape::Light) {
             static const std::vector<std::string> withVector = {"point_at", "area_light"};
             if (w == "spotlight" || w == "cylinder" || w == "parallel" || w == "shadowless" ||
-                w == "area_light" || w == "fade_distance" || w == "fade_power" || w == "projected_through") {
-                inside.push_back(Note{t.file, t.line, w + " left out: VEXLOR's lights are point lights"});
+                w == "area_light" || w == "fade_distance" || w == "fade_power" ||
+                w == "projected_through") {
+                inside.push_back(
+                    Note{t.file, t.line, w + " left out: VEXLOR's lights are point lights"});
             }
             if (w == "area_light") {
                 Vector3();
@@ -607,15 +665,19 @@ std::optional<Node> Parser::Object(const Token& keyword) {
                 Token m = Next();
                 if (m.text == "}") break;
                 if (m.kind == TokenKind::End) Fail(t, "the triangle here is not closed");
-                if (m.text == "texture") Back(m), Next(), TextureBlock(m);
-                else if (m.text == "uv_vectors") Vector3(), Expect(","), Vector3(), Expect(","), Vector3();
+                if (m.text == "texture")
+                    Back(m), Next(), TextureBlock(m);
+                else if (m.text == "uv_vectors")
+                    Vector3(), Expect(","), Vector3(), Expect(","), Vector3();
             }
             if (++TriangleCount() > Limits().triangles)
-                Fail(t, "the meshes hold more than " + std::to_string(Limits().triangles) + " triangles: too large to import");
+                Fail(t, "the meshes hold more than " + std::to_string(Limits().triangles) +
+                            " triangles: too large to import");
             node.triangles->push_back(v);
-        } else if (node.shape == Shape::Mesh && (w == "vertex_vectors" || w == "normal_vectors" || w == "uv_vectors" ||
-                                                 w == "face_indices" || w == "normal_indices" || w == "uv_indices" ||
-                                                 w == "texture_list")) {
+        } else if (node.shape == Shape::Mesh &&
+                   (w == "vertex_vectors" || w == "normal_vectors" || w == "uv_vectors" ||
+                    w == "face_indices" || w == "normal_indices" || w == "uv_indices" ||
+                    w == "texture_list")) {
             Expect("{");
             const double count = Float();
             if (count < 0 || count > static_cast<double>(Limits().triangles))
@@ -629,24 +691,28 @@ std::optional<Node> Parser::Object(const Token& keyword) {
                 }
                 Value v = Expression();
                 if (w == "vertex_vectors") {
-                    meshVertices_.push_back({v.v[0], v.v[1], v.kind == Value::Kind::Vector && v.size > 2 ? v.v[2] : 0});
+                    meshVertices_.push_back(
+                        {v.v[0], v.v[1], v.kind == Value::Kind::Vector && v.size > 2 ? v.v[2] : 0});
                 } else if (w == "face_indices") {
-                    if (IsSymbol(",") ) {
+                    if (IsSymbol(",")) {
                         // texture indices after the face
                     }
                     const auto idx = [&](double d) -> Point {
                         const auto k2 = static_cast<long long>(d);
                         if (k2 < 0 || static_cast<size_t>(k2) >= meshVertices_.size())
-                            Fail(t, "a face names vertex " + std::to_string(k2) + ", which the mesh2 does not have");
+                            Fail(t, "a face names vertex " + std::to_string(k2) +
+                                        ", which the mesh2 does not have");
                         return meshVertices_[static_cast<size_t>(k2)];
                     };
                     if (++TriangleCount() > Limits().triangles)
-                        Fail(t, "the meshes hold more than " + std::to_string(Limits().triangles) + " triangles: too large to import");
+                        Fail(t, "the meshes hold more than " + std::to_string(Limits().triangles) +
+                                    " triangles: too large to import");
                     node.triangles->push_back({idx(v.v[0]), idx(v.v[1]), idx(v.v[2])});
                     // Texture indices may follow a face.
                     while (IsSymbol(",")) {
                         Next();
-                        if (Peek().kind == TokenKind::Number) Float();
+                        if (Peek().kind == TokenKind::Number)
+                            Float();
                         else {
                             Back(Token{TokenKind::Symbol, ",", 0, t.line, t.file});
                             break;
@@ -704,32 +770,44 @@ void Parser::Camera(const Token& keyword) {
         if (t.kind == TokenKind::End) Fail(open, "the camera that starts here is not closed");
         if (t.text == "}") break;
         const std::string& w = t.text;
-        if (w == "location") c.location = Vector3();
-        else if (w == "look_at") c.lookAt = Vector3();
-        else if (w == "up") c.up = Vector3();
-        else if (w == "right") c.right = Vector3();
-        else if (w == "direction") c.direction = Vector3();
-        else if (w == "sky") Vector3();
+        if (w == "location")
+            c.location = Vector3();
+        else if (w == "look_at")
+            c.lookAt = Vector3();
+        else if (w == "up")
+            c.up = Vector3();
+        else if (w == "right")
+            c.right = Vector3();
+        else if (w == "direction")
+            c.direction = Vector3();
+        else if (w == "sky")
+            Vector3();
         else if (w == "angle") {
             if (Peek().kind != TokenKind::Word || Lookup(Peek().text)) Float();
-        } else if (w == "translate") place = Translation(Vector3()).After(place);
-        else if (w == "rotate") place = Rotation(Vector3()).After(place);
+        } else if (w == "translate")
+            place = Translation(Vector3()).After(place);
+        else if (w == "rotate")
+            place = Rotation(Vector3()).After(place);
         else if (w == "scale" || w == "aperture" || w == "blur_samples" || w == "focal_point" ||
                  w == "confidence" || w == "variance")
             Expression();
         else if (w == "normal" || w == "transform") {
-            if (w == "transform") place = TransformBlock().After(place);
-            else SkipBlock();
+            if (w == "transform")
+                place = TransformBlock().After(place);
+            else
+                SkipBlock();
         } else if (w == "matrix") {
             Expression();
         } else if (t.kind == TokenKind::Word) {
             const Value* v = Lookup(w);
-            if (!v && w != "perspective" && w != "orthographic" && w != "fisheye" && w != "ultra_wide_angle" &&
-                w != "omnimax" && w != "panoramic" && w != "spherical" && w != "cylinder" && w != "mesh_camera")
+            if (!v && w != "perspective" && w != "orthographic" && w != "fisheye" &&
+                w != "ultra_wide_angle" && w != "omnimax" && w != "panoramic" && w != "spherical" &&
+                w != "cylinder" && w != "mesh_camera")
                 Fail(t, "'" + w + "' is out of place in the camera");
             if (w == "cylinder") Float();
             if (w != "perspective" && w != "orthographic" && !v)
-                Report(t, "the camera's " + w + " left out: the camera dialog has a perspective camera");
+                Report(t, "the camera's " + w +
+                              " left out: the camera dialog has a perspective camera");
         }
     }
     c.location = place.Apply(c.location);
@@ -763,11 +841,14 @@ void Parser::TopLevel(ParsedScene& scene) {
             continue;
         }
         if (w == "global_settings" || w == "background" || w == "default") {
-            if (w == "background" || w == "default") SkipBlock();
-            else SkipBlock();
+            if (w == "background" || w == "default")
+                SkipBlock();
+            else
+                SkipBlock();
             continue;
         }
-        if (w == "sky_sphere" || w == "fog" || w == "rainbow" || w == "media" || w == "photons" || w == "radiosity") {
+        if (w == "sky_sphere" || w == "fog" || w == "rainbow" || w == "media" || w == "photons" ||
+            w == "radiosity") {
             SkipBlock();
             Report(t, w + " left out: VEXLOR has no such kind");
             continue;
@@ -795,7 +876,8 @@ ParsedScene Parser::Parse(const std::string& path) {
         const std::string colors = includeDir_ + "/colors.inc";
         std::ifstream in(colors, std::ios::binary);
         if (in) {
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
             TokenizeResult r = Tokenize(text, 0);
             if (r.error.empty()) {
                 tokens_[0] = std::move(r.tokens);
@@ -831,7 +913,9 @@ ParsedScene Parser::Parse(const std::string& path) {
     const auto size = static_cast<long long>(in.tellg());
     if (size < 0) throw Fault(0, 0, "the file cannot be read");
     if (static_cast<size_t>(size) > limits_.fileBytes)
-        throw Fault(0, 0, "the file is too large to import (more than " + std::to_string(limits_.fileBytes >> 20) + " MB)");
+        throw Fault(0, 0,
+                    "the file is too large to import (more than " +
+                        std::to_string(limits_.fileBytes >> 20) + " MB)");
     in.seekg(0);
     std::string text(static_cast<size_t>(size), '\0');
     in.read(text.data(), size);

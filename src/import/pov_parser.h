@@ -17,7 +17,20 @@ namespace vexlor::pov {
 struct Macro;
 
 struct Value {
-    enum class Kind { None, Float, Vector, String, Object, Texture, Pigment, Finish, Transform, Macro, Array, Other };
+    enum class Kind {
+        None,
+        Float,
+        Vector,
+        String,
+        Object,
+        Texture,
+        Pigment,
+        Finish,
+        Transform,
+        Macro,
+        Array,
+        Other
+    };
     Kind kind = Kind::None;
     double f = 0;
     std::array<double, 5> v{};  // a vector or colour; filter and transmit last
@@ -45,18 +58,19 @@ struct Macro {
 
 // A fault that stops the import: the file, line and reason.
 struct Fault : std::runtime_error {
-    Fault(int file, int line, const std::string& why) : std::runtime_error(why), file(file), line(line) {}
+    Fault(int file, int line, const std::string& why)
+        : std::runtime_error(why), file(file), line(line) {}
     int file;
     int line;
 };
 
 struct ParseLimits {
-    long long steps = 30'000'000;   // tokens read, loops included
-    int loopRounds = 1'000'000;     // rounds of one loop
-    int depth = 200;                // nested macros and include files
-    size_t triangles = 2'000'000;   // mesh triangles in the whole scene
-    size_t nodes = 20'000;          // objects kept; later ones are only counted
-    size_t fileBytes = 64u << 20;   // the largest source file read
+    long long steps = 30'000'000;  // tokens read, loops included
+    int loopRounds = 1'000'000;    // rounds of one loop
+    int depth = 200;               // nested macros and include files
+    size_t triangles = 2'000'000;  // mesh triangles in the whole scene
+    size_t nodes = 20'000;         // objects kept; later ones are only counted
+    size_t fileBytes = 64u << 20;  // the largest source file read
 };
 
 // The camera the scene looks through: the numbers of the camera dialog.
@@ -155,7 +169,8 @@ class Parser {
     Value CallFunction(const Token& name);
     void Step();
     void TopLevel(ParsedScene& scene);
-    void CollectColors(const std::map<std::string, Value>& scope, const std::vector<std::string>& order);
+    void CollectColors(const std::map<std::string, Value>& scope,
+                       const std::vector<std::string>& order);
     std::vector<std::pair<std::string, std::array<float, 3>>> colorList_;
     std::vector<Point> meshVertices_;
     // Where the object being read keeps the notes of its parts; none at the top.

@@ -26,14 +26,19 @@ std::string Folder(const std::string& path) {
 
 std::string Describe(const Token& t) {
     switch (t.kind) {
-        case TokenKind::End: return "the end of the file";
-        case TokenKind::String: return "\"" + t.text + "\"";
-        case TokenKind::Directive: return "#" + t.text;
-        default: return "'" + t.text + "'";
+        case TokenKind::End:
+            return "the end of the file";
+        case TokenKind::String:
+            return "\"" + t.text + "\"";
+        case TokenKind::Directive:
+            return "#" + t.text;
+        default:
+            return "'" + t.text + "'";
     }
 }
 
-const std::vector<std::string> Openers = {"if", "ifdef", "ifndef", "switch", "while", "for", "macro"};
+const std::vector<std::string> Openers = {"if",    "ifdef", "ifndef", "switch",
+                                          "while", "for",   "macro"};
 
 Value FloatValue(double f) {
     Value v;
@@ -51,7 +56,9 @@ Value VectorValue(std::array<double, 5> c, int size, bool color = false) {
     return v;
 }
 
-bool Numeric(const Value& v) { return v.kind == Value::Kind::Float || v.kind == Value::Kind::Vector; }
+bool Numeric(const Value& v) {
+    return v.kind == Value::Kind::Float || v.kind == Value::Kind::Vector;
+}
 
 }  // namespace
 
@@ -70,7 +77,10 @@ void Parser::Report(const Token& at, const std::string& text) { ReportAt(at.file
 
 void Parser::Step() {
     if (++steps_ > limits_.steps) {
-        const Token& at = frames_.empty() ? end_ : tokens_[frames_.back().file][std::min(frames_.back().pos, tokens_[frames_.back().file].size() - 1)];
+        const Token& at = frames_.empty()
+                              ? end_
+                              : tokens_[frames_.back().file][std::min(
+                                    frames_.back().pos, tokens_[frames_.back().file].size() - 1)];
         Fail(at, "the scene does not come to an end: it ran for more than " +
                      std::to_string(limits_.steps) + " steps (an endless loop?)");
     }
@@ -222,7 +232,8 @@ void Parser::SkipTo(const std::vector<std::string>& stops, Token& found) {
 }
 
 void Parser::Include(const Token& at, const std::string& name) {
-    if (static_cast<int>(frames_.size()) > limits_.depth) Fail(at, "the include files nest too deep");
+    if (static_cast<int>(frames_.size()) > limits_.depth)
+        Fail(at, "the include files nest too deep");
     std::string path;
     bool standard = false;
     const std::string here = Folder(files_[static_cast<size_t>(at.file)].path);
@@ -362,7 +373,8 @@ void Parser::EndDirective(const Token& at) {
     Frame::Control& c = f.controls.back();
     if (c.type == Frame::Control::While) {
         if (++c.rounds > limits_.loopRounds)
-            Fail(at, "the #while loop does not end (more than " + std::to_string(limits_.loopRounds) + " rounds)");
+            Fail(at, "the #while loop does not end (more than " +
+                         std::to_string(limits_.loopRounds) + " rounds)");
         f.pos = c.start;
         const size_t depth = f.controls.size();
         if (Condition().f == 0) {
@@ -372,7 +384,8 @@ void Parser::EndDirective(const Token& at) {
         }
     } else if (c.type == Frame::Control::For) {
         if (++c.rounds > limits_.loopRounds)
-            Fail(at, "the #for loop does not end (more than " + std::to_string(limits_.loopRounds) + " rounds)");
+            Fail(at, "the #for loop does not end (more than " + std::to_string(limits_.loopRounds) +
+                         " rounds)");
         const Value* v = Lookup(c.variable);
         const double next = (v ? v->f : 0) + c.step;
         Value nv = FloatValue(next);
@@ -488,8 +501,7 @@ bool Parser::Directive(const Token& t) {
             SkipTo({}, found);
             break;
         }
-        while (!Top(t).controls.empty() &&
-               Top(t).controls.back().type == C::If) {
+        while (!Top(t).controls.empty() && Top(t).controls.back().type == C::If) {
             Top(t).controls.pop_back();
             SkipTo({}, found);
         }
@@ -668,8 +680,12 @@ Value Parser::Comparison() {
         Next();
         Value r = Sum();
         const double a = AsFloat(*this, l), b = AsFloat(*this, r);
-        bool res = op == "=" ? a == b : op == "!=" ? a != b : op == "<" ? a < b : op == "<=" ? a <= b
-                 : op == ">" ? a > b : a >= b;
+        bool res = op == "="    ? a == b
+                   : op == "!=" ? a != b
+                   : op == "<"  ? a < b
+                   : op == "<=" ? a <= b
+                   : op == ">"  ? a > b
+                                : a >= b;
         l = FloatValue(res);
     }
 }
@@ -678,20 +694,28 @@ static Value Combine(Parser& p, const Value& a, const Value& b, char op) {
     if (!Numeric(a) || !Numeric(b)) {
         Token at = p.Peek();
         const Value& bad = Numeric(a) ? b : a;
-        p.Fail(at, (bad.name.empty() ? std::string("a value that is not a number")
-                                     : bad.name + (bad.kind == Value::Kind::None ? " is not declared" : " is not a number")) +
+        p.Fail(at, (bad.name.empty()
+                        ? std::string("a value that is not a number")
+                        : bad.name + (bad.kind == Value::Kind::None ? " is not declared"
+                                                                    : " is not a number")) +
                        "");
     }
     const auto f = [op](double x, double y) {
         switch (op) {
-            case '+': return x + y;
-            case '-': return x - y;
-            case '*': return x * y;
-            default: return y == 0 ? (x == 0 ? 0.0 : x / 1e-300) : x / y;
+            case '+':
+                return x + y;
+            case '-':
+                return x - y;
+            case '*':
+                return x * y;
+            default:
+                return y == 0 ? (x == 0 ? 0.0 : x / 1e-300) : x / y;
         }
     };
-    if (a.kind == Value::Kind::Float && b.kind == Value::Kind::Float) return FloatValue(f(a.f, b.f));
-    const int size = std::max(a.kind == Value::Kind::Vector ? a.size : 0, b.kind == Value::Kind::Vector ? b.size : 0);
+    if (a.kind == Value::Kind::Float && b.kind == Value::Kind::Float)
+        return FloatValue(f(a.f, b.f));
+    const int size = std::max(a.kind == Value::Kind::Vector ? a.size : 0,
+                              b.kind == Value::Kind::Vector ? b.size : 0);
     std::array<double, 5> r{};
     for (int i = 0; i < 5; ++i) {
         const double x = a.kind == Value::Kind::Float ? a.f : a.v[static_cast<size_t>(i)];
@@ -758,7 +782,8 @@ Value Parser::Postfix(Value v) {
             if (!v.array || i < 0 || static_cast<size_t>(i) >= v.array->size())
                 Fail(at, "the index " + std::to_string(i) + " of " + v.name + " is out of range");
             Value item = (*v.array)[static_cast<size_t>(i)];
-            if (item.kind == Value::Kind::None) Fail(at, "the element " + std::to_string(i) + " of " + v.name + " has no value");
+            if (item.kind == Value::Kind::None)
+                Fail(at, "the element " + std::to_string(i) + " of " + v.name + " has no value");
             v = item;
             continue;
         }
@@ -766,14 +791,16 @@ Value Parser::Postfix(Value v) {
             Token dot = Next();
             Token c = Next();
             static const std::map<std::string, int> parts = {
-                {"x", 0}, {"u", 0}, {"red", 0}, {"y", 1}, {"v", 1}, {"green", 1}, {"z", 2},
-                {"blue", 2}, {"t", 3}, {"filter", 3}, {"transmit", 4}, {"gray", -1}, {"grey", -1}};
+                {"x", 0},        {"u", 0},     {"red", 0},  {"y", 1}, {"v", 1},
+                {"green", 1},    {"z", 2},     {"blue", 2}, {"t", 3}, {"filter", 3},
+                {"transmit", 4}, {"gray", -1}, {"grey", -1}};
             auto it = parts.find(c.text);
             if (it == parts.end()) Fail(c, "." + c.text + " is not a part of a vector");
             if (it->second < 0) {
                 v = FloatValue(0.297 * v.v[0] + 0.589 * v.v[1] + 0.114 * v.v[2]);
             } else {
-                v = FloatValue(v.kind == Value::Kind::Float ? v.f : v.v[static_cast<size_t>(it->second)]);
+                v = FloatValue(v.kind == Value::Kind::Float ? v.f
+                                                            : v.v[static_cast<size_t>(it->second)]);
             }
             continue;
         }
@@ -788,7 +815,8 @@ Value Parser::ColorValue() {
     bool standard = false;
     const Token& t = Peek();
     static const std::vector<std::string> parts = {"red", "green", "blue", "filter", "transmit"};
-    if (!(t.kind == TokenKind::Word && std::find(parts.begin(), parts.end(), t.text) != parts.end())) {
+    if (!(t.kind == TokenKind::Word &&
+          std::find(parts.begin(), parts.end(), t.text) != parts.end())) {
         Value v = Expression();
         if (v.kind == Value::Kind::Float) {
             c = {v.f, v.f, v.f, 0, 0};
@@ -809,7 +837,8 @@ Value Parser::ColorValue() {
     }
     for (;;) {
         const Token& p = Peek();
-        auto it = p.kind == TokenKind::Word ? std::find(parts.begin(), parts.end(), p.text) : parts.end();
+        auto it =
+            p.kind == TokenKind::Word ? std::find(parts.begin(), parts.end(), p.text) : parts.end();
         if (it == parts.end()) break;
         Next();
         c[static_cast<size_t>(it - parts.begin())] = Float();
@@ -861,18 +890,33 @@ Value Parser::Primary() {
     if (t.kind != TokenKind::Word) Fail(t, "a value expected, not " + Describe(t));
     const std::string& w = t.text;
     static const std::map<std::string, Value> constants = {
-        {"x", VectorValue({1, 0, 0, 0, 0}, 3)}, {"y", VectorValue({0, 1, 0, 0, 0}, 3)},
-        {"z", VectorValue({0, 0, 1, 0, 0}, 3)}, {"t", VectorValue({0, 0, 0, 1, 0}, 4)},
-        {"u", VectorValue({1, 0, 0, 0, 0}, 2)}, {"v", VectorValue({0, 1, 0, 0, 0}, 2)},
-        {"pi", FloatValue(3.14159265358979323846)}, {"tau", FloatValue(6.28318530717958647692)},
-        {"true", FloatValue(1)}, {"yes", FloatValue(1)}, {"on", FloatValue(1)},
-        {"false", FloatValue(0)}, {"no", FloatValue(0)}, {"off", FloatValue(0)},
-        {"clock", FloatValue(0)}, {"clock_delta", FloatValue(1)}, {"clock_on", FloatValue(0)},
-        {"initial_clock", FloatValue(0)}, {"final_clock", FloatValue(1)},
-        {"initial_frame", FloatValue(1)}, {"final_frame", FloatValue(1)},
-        {"frame_number", FloatValue(0)}, {"image_width", FloatValue(320)},
-        {"image_height", FloatValue(240)}, {"version", FloatValue(3.7)},
-        {"now", FloatValue(0)}, {"max_trace_level", FloatValue(5)}};
+        {"x", VectorValue({1, 0, 0, 0, 0}, 3)},
+        {"y", VectorValue({0, 1, 0, 0, 0}, 3)},
+        {"z", VectorValue({0, 0, 1, 0, 0}, 3)},
+        {"t", VectorValue({0, 0, 0, 1, 0}, 4)},
+        {"u", VectorValue({1, 0, 0, 0, 0}, 2)},
+        {"v", VectorValue({0, 1, 0, 0, 0}, 2)},
+        {"pi", FloatValue(3.14159265358979323846)},
+        {"tau", FloatValue(6.28318530717958647692)},
+        {"true", FloatValue(1)},
+        {"yes", FloatValue(1)},
+        {"on", FloatValue(1)},
+        {"false", FloatValue(0)},
+        {"no", FloatValue(0)},
+        {"off", FloatValue(0)},
+        {"clock", FloatValue(0)},
+        {"clock_delta", FloatValue(1)},
+        {"clock_on", FloatValue(0)},
+        {"initial_clock", FloatValue(0)},
+        {"final_clock", FloatValue(1)},
+        {"initial_frame", FloatValue(1)},
+        {"final_frame", FloatValue(1)},
+        {"frame_number", FloatValue(0)},
+        {"image_width", FloatValue(320)},
+        {"image_height", FloatValue(240)},
+        {"version", FloatValue(3.7)},
+        {"now", FloatValue(0)},
+        {"max_trace_level", FloatValue(5)}};
     if (const Value* v = Lookup(w)) {
         if (v->kind == Value::Kind::Other && Ahead("("))
             Fail(t, "the " + v->otherWhat + " " + w + " cannot be evaluated by the importer");
@@ -884,7 +928,8 @@ Value Parser::Primary() {
         Value v = Unary();
         std::array<double, 5> c{};
         if (v.kind == Value::Kind::Float) {
-            c = {v.f, v.f, v.f, w.find('f') != std::string::npos ? v.f : 0, w.back() == 't' ? v.f : 0};
+            c = {v.f, v.f, v.f, w.find('f') != std::string::npos ? v.f : 0,
+                 w.back() == 't' ? v.f : 0};
         } else if (v.kind == Value::Kind::Vector) {
             c = {v.v[0], v.v[1], v.v[2], 0, 0};
             const bool f = w.find("f") != std::string::npos;
@@ -954,16 +999,26 @@ Value Parser::CallFunction(const Token& name) {
     const auto vecValue = [](const Point& p) { return VectorValue({p[0], p[1], p[2], 0, 0}, 3); };
     using F1 = double (*)(double);
     static const std::map<std::string, F1> one = {
-        {"sin", [](double a) { return std::sin(a); }},   {"cos", [](double a) { return std::cos(a); }},
-        {"tan", [](double a) { return std::tan(a); }},   {"asin", [](double a) { return std::asin(a); }},
-        {"acos", [](double a) { return std::acos(a); }}, {"atan", [](double a) { return std::atan(a); }},
-        {"sinh", [](double a) { return std::sinh(a); }}, {"cosh", [](double a) { return std::cosh(a); }},
-        {"tanh", [](double a) { return std::tanh(a); }}, {"asinh", [](double a) { return std::asinh(a); }},
-        {"acosh", [](double a) { return std::acosh(a); }}, {"atanh", [](double a) { return std::atanh(a); }},
-        {"sqrt", [](double a) { return std::sqrt(a); }}, {"abs", [](double a) { return std::fabs(a); }},
-        {"exp", [](double a) { return std::exp(a); }},   {"ln", [](double a) { return std::log(a); }},
-        {"log", [](double a) { return std::log10(a); }}, {"ceil", [](double a) { return std::ceil(a); }},
-        {"floor", [](double a) { return std::floor(a); }}, {"int", [](double a) { return std::trunc(a); }},
+        {"sin", [](double a) { return std::sin(a); }},
+        {"cos", [](double a) { return std::cos(a); }},
+        {"tan", [](double a) { return std::tan(a); }},
+        {"asin", [](double a) { return std::asin(a); }},
+        {"acos", [](double a) { return std::acos(a); }},
+        {"atan", [](double a) { return std::atan(a); }},
+        {"sinh", [](double a) { return std::sinh(a); }},
+        {"cosh", [](double a) { return std::cosh(a); }},
+        {"tanh", [](double a) { return std::tanh(a); }},
+        {"asinh", [](double a) { return std::asinh(a); }},
+        {"acosh", [](double a) { return std::acosh(a); }},
+        {"atanh", [](double a) { return std::atanh(a); }},
+        {"sqrt", [](double a) { return std::sqrt(a); }},
+        {"abs", [](double a) { return std::fabs(a); }},
+        {"exp", [](double a) { return std::exp(a); }},
+        {"ln", [](double a) { return std::log(a); }},
+        {"log", [](double a) { return std::log10(a); }},
+        {"ceil", [](double a) { return std::ceil(a); }},
+        {"floor", [](double a) { return std::floor(a); }},
+        {"int", [](double a) { return std::trunc(a); }},
         {"radians", [](double a) { return a * 3.14159265358979323846 / 180; }},
         {"degrees", [](double a) { return a * 180 / 3.14159265358979323846; }},
     };
@@ -981,7 +1036,8 @@ Value Parser::CallFunction(const Token& name) {
     if (f == "div") return FloatValue(n(1) == 0 ? 0 : std::trunc(n(0) / n(1)));
     if (f == "min" || f == "max") {
         double r = n(0);
-        for (size_t i = 1; i < args.size(); ++i) r = f == "min" ? std::min(r, n(i)) : std::max(r, n(i));
+        for (size_t i = 1; i < args.size(); ++i)
+            r = f == "min" ? std::min(r, n(i)) : std::max(r, n(i));
         return FloatValue(r);
     }
     if (f == "select") {
@@ -1004,7 +1060,8 @@ Value Parser::CallFunction(const Token& name) {
     }
     if (f == "vcross") {
         const Point a = vec(0), b = vec(1);
-        return vecValue({a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]});
+        return vecValue(
+            {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]});
     }
     if (f == "vrotate") return vecValue(Rotation(vec(1)).Apply(vec(0)));
     if (f == "vaxis_rotate") {
@@ -1015,7 +1072,8 @@ Value Parser::CallFunction(const Token& name) {
         const Point k{a[0] / l, a[1] / l, a[2] / l};
         const double c = std::cos(angle), s = std::sin(angle);
         const double d = k[0] * p[0] + k[1] * p[1] + k[2] * p[2];
-        const Point cr{k[1] * p[2] - k[2] * p[1], k[2] * p[0] - k[0] * p[2], k[0] * p[1] - k[1] * p[0]};
+        const Point cr{k[1] * p[2] - k[2] * p[1], k[2] * p[0] - k[0] * p[2],
+                       k[0] * p[1] - k[1] * p[0]};
         Point r;
         for (size_t i = 0; i < 3; ++i) r[i] = p[i] * c + cr[i] * s + k[i] * d * (1 - c);
         return vecValue(r);
@@ -1030,10 +1088,12 @@ Value Parser::CallFunction(const Token& name) {
         return FloatValue(static_cast<double>(s >> 11) / 9007199254740992.0);
     }
     if (f == "strlen") {
-        if (args.empty() || args[0].kind != Value::Kind::String) Fail(name, "strlen needs a string");
+        if (args.empty() || args[0].kind != Value::Kind::String)
+            Fail(name, "strlen needs a string");
         return FloatValue(static_cast<double>(args[0].s.size()));
     }
-    if (f == "str" || f == "concat" || f == "chr" || f == "substr" || f == "strupr" || f == "strlwr" || f == "vstr") {
+    if (f == "str" || f == "concat" || f == "chr" || f == "substr" || f == "strupr" ||
+        f == "strlwr" || f == "vstr") {
         Value s;
         s.kind = Value::Kind::String;
         if (f == "str") {
@@ -1041,7 +1101,8 @@ Value Parser::CallFunction(const Token& name) {
         } else if (f == "chr") {
             s.s = std::string(1, static_cast<char>(n(0)));
         } else if (f == "concat") {
-            for (const Value& a : args) s.s += a.kind == Value::Kind::String ? a.s : NumberText(AsFloat(*this, a));
+            for (const Value& a : args)
+                s.s += a.kind == Value::Kind::String ? a.s : NumberText(AsFloat(*this, a));
         } else if (!args.empty() && args[0].kind == Value::Kind::String) {
             s.s = args[0].s;
             if (f == "substr") {
@@ -1052,11 +1113,14 @@ Value Parser::CallFunction(const Token& name) {
         }
         return s;
     }
-    if (f == "asc") return FloatValue(args.empty() || args[0].s.empty() ? 0 : static_cast<unsigned char>(args[0].s[0]));
+    if (f == "asc")
+        return FloatValue(
+            args.empty() || args[0].s.empty() ? 0 : static_cast<unsigned char>(args[0].s[0]));
     if (f == "val") return FloatValue(args.empty() ? 0 : NumberValue(args[0].s));
     if (f == "file_exists") return FloatValue(!args.empty() && Exists(SceneDir() + args[0].s));
     if (f == "dimension_size" || f == "dimensions") {
-        if (args.empty() || args[0].kind != Value::Kind::Array || !args[0].array) Fail(name, f + " needs an array");
+        if (args.empty() || args[0].kind != Value::Kind::Array || !args[0].array)
+            Fail(name, f + " needs an array");
         return FloatValue(f == "dimensions" ? 1 : static_cast<double>(args[0].array->size()));
     }
     if (f == "bitwise_and" || f == "bitwise_or" || f == "bitwise_xor") {
@@ -1104,10 +1168,13 @@ Value Parser::AnyValue() {
             v.kind = w == "texture" ? Value::Kind::Texture : Value::Kind::Pigment;
             Texture tex = TextureBlock(t);
             // Layers of a texture follow one another.
-            while (w == "texture" && !DirectiveAhead(frames_, tokens_, pushed_) && IsWord("texture")) {
+            while (w == "texture" && !DirectiveAhead(frames_, tokens_, pushed_) &&
+                   IsWord("texture")) {
                 const Token layer = Next();
                 TextureBlock(layer);
-                tex.leftOut.push_back(Note{layer.file, layer.line, "the layered texture left out: an entry holds one texture"});
+                tex.leftOut.push_back(
+                    Note{layer.file, layer.line,
+                         "the layered texture left out: an entry holds one texture"});
             }
             v.texture = std::make_shared<Texture>(std::move(tex));
             return v;
@@ -1152,7 +1219,9 @@ Value Parser::AnyValue() {
             }
             if (sizes.empty()) Fail(t, "an array needs its size");
             for (int s : sizes)
-                if (s < 0 || s > 1'000'000) Fail(t, "an array of " + std::to_string(s) + " elements is too large to import");
+                if (s < 0 || s > 1'000'000)
+                    Fail(t,
+                         "an array of " + std::to_string(s) + " elements is too large to import");
             std::function<Value(size_t)> make = [&](size_t level) {
                 Value v;
                 v.kind = Value::Kind::Array;
@@ -1168,7 +1237,8 @@ Value Parser::AnyValue() {
                     size_t i = 0;
                     while (!IsSymbol("}")) {
                         if (open && i >= a.array->size()) a.array->emplace_back();
-                        if (i >= a.array->size()) Fail(t, "the array has more values than its size");
+                        if (i >= a.array->size())
+                            Fail(t, "the array has more values than its size");
                         Value& slot = (*a.array)[i++];
                         if (slot.kind == Value::Kind::Array) {
                             fill(slot);
@@ -1184,10 +1254,13 @@ Value Parser::AnyValue() {
             return v;
         }
         static const std::vector<std::string> blocks = {
-            "finish", "normal", "interior", "material", "media", "density", "camera",
-            "color_map", "colour_map", "pigment_map", "normal_map", "slope_map", "texture_map",
-            "density_map", "spline", "light_group", "photons", "radiosity", "fog", "rainbow",
-            "sky_sphere", "interior_texture", "background", "global_settings", "warp"};
+            "finish",      "normal",           "interior",   "material",
+            "media",       "density",          "camera",     "color_map",
+            "colour_map",  "pigment_map",      "normal_map", "slope_map",
+            "texture_map", "density_map",      "spline",     "light_group",
+            "photons",     "radiosity",        "fog",        "rainbow",
+            "sky_sphere",  "interior_texture", "background", "global_settings",
+            "warp"};
         if (std::find(blocks.begin(), blocks.end(), w) != blocks.end()) {
             Next();
             if (w == "spline" || w == "camera") {

@@ -33,7 +33,19 @@ Affine Rotation(const Point& degrees);
 using MeshTriangle = std::array<Point, 3>;
 using PatchPoints = std::array<Point, 16>;
 
-enum class Shape { Sphere, Box, Cylinder, Cone, Torus, Plane, HeightField, Mesh, Patches, Light, Group };
+enum class Shape {
+    Sphere,
+    Box,
+    Cylinder,
+    Cone,
+    Torus,
+    Plane,
+    HeightField,
+    Mesh,
+    Patches,
+    Light,
+    Group
+};
 
 // An item of the report: where it is and what happened to it.
 struct Note {

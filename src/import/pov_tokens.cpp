@@ -29,7 +29,8 @@ TokenizeResult Tokenize(const std::string& text, int file) {
     };
     while (i < n) {
         const char c = text[i];
-        if (c == '\0' || (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t' && c != '\r' && c != '\f' && c != '\v')) {
+        if (c == '\0' || (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t' &&
+                          c != '\r' && c != '\f' && c != '\v')) {
             fail("this is not POV-Ray scene source (it holds binary data)", line);
             return result;
         }

@@ -4,7 +4,6 @@
 // scene and prints the table of outcomes.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -57,8 +56,9 @@ std::string Reason(const std::string& line) {
 enum class Outcome { Whole, Kinds, InPart, Refused };
 
 bool AboutLooksOnly(const std::string& line) {
-    for (const char* what : {"a texture entry holds", "filter and transmit", "the layered texture", "lights are point lights",
-                             "the camera's", "a second camera", "no such part"})
+    for (const char* what :
+         {"a texture entry holds", "filter and transmit", "the layered texture",
+          "lights are point lights", "the camera's", "a second camera", "no such part"})
         if (line.find(what) != std::string::npos) return true;
     return false;
 }
@@ -86,7 +86,8 @@ void ExpectClearReport(const PovImport& import, const fs::path& scene) {
     for (size_t i = 0; i < import.report.size(); ++i) {
         const std::string& l = import.report[i];
         const bool summary = (i == 0 && l.rfind("Imported from ", 0) == 0) ||
-                             (!import.ok && i + 1 == import.report.size() && l.rfind("Nothing was imported from ", 0) == 0);
+                             (!import.ok && i + 1 == import.report.size() &&
+                              l.rfind("Nothing was imported from ", 0) == 0);
         EXPECT_TRUE(summary || std::regex_match(l, line)) << scene << ": " << l;
     }
 }
@@ -116,8 +117,10 @@ std::optional<Mask> ReadMask(const std::string& path) {
             const size_t end = data.find_first_of(" \t\r\n", at);
             if (end == std::string::npos) return std::nullopt;
             const std::string word = data.substr(at, end - at);
-            if (magic.empty()) magic = word;
-            else numbers.push_back(std::atoi(word.c_str()));
+            if (magic.empty())
+                magic = word;
+            else
+                numbers.push_back(std::atoi(word.c_str()));
             at = end;
         }
     }
@@ -133,14 +136,19 @@ std::optional<Mask> ReadMask(const std::string& path) {
     return m;
 }
 
-std::optional<Mask> Render(const std::string& scene, const fs::path& library, const std::string& out) {
-    const CliRun run = RunProgram("/usr/bin/timeout", {"60", "povray", "+I" + scene, "+O" + out, "+FP", "+W96", "+H72", "-D", "+Q2",
-                                                       "-A", "-GA", "+L" + library.string(), std::string("+L") + PovIncludeDir});
+std::optional<Mask> Render(const std::string& scene, const fs::path& library,
+                           const std::string& out) {
+    const CliRun run =
+        RunProgram("/usr/bin/timeout",
+                   {"60", "povray", "+I" + scene, "+O" + out, "+FP", "+W96", "+H72", "-D", "+Q2",
+                    "-A", "-GA", "+L" + library.string(), std::string("+L") + PovIncludeDir});
     if (run.status != 0) return std::nullopt;
     return ReadMask(out);
 }
 
-std::string Vector(const std::string& x, const std::string& y, const std::string& z) { return "<" + x + ", " + y + ", " + z + ">"; }
+std::string Vector(const std::string& x, const std::string& y, const std::string& z) {
+    return "<" + x + ", " + y + ", " + z + ">";
+}
 
 // The share of object pixels that both pictures have: the overlap over the union.
 double Shared(const Mask& a, const Mask& b) {
@@ -157,11 +165,14 @@ double Shared(const Mask& a, const Mask& b) {
 std::optional<double> Silhouettes(const fs::path& scene, const Result& r, const TempDir& dir) {
     if (!r.import.cameraFound) return std::nullopt;
     const CameraSettings& c = r.import.camera;
-    const std::string look = "\ncamera { perspective location " + Vector(c.CameraLocationX, c.CameraLocationY, c.CameraLocationZ) +
-                             " direction " + Vector(c.CameraDirectionX, c.CameraDirectionY, c.CameraDirectionZ) +
-                             " up " + Vector(c.CameraUpX, c.CameraUpY, c.CameraUpZ) +
-                             " right " + Vector(c.CameraRightX, c.CameraRightY, c.CameraRightZ) +
-                             " look_at " + Vector(c.CameraLookAtX, c.CameraLookAtY, c.CameraLookAtZ) + " }\n"
+    const std::string look = "\ncamera { perspective location " +
+                             Vector(c.CameraLocationX, c.CameraLocationY, c.CameraLocationZ) +
+                             " direction " +
+                             Vector(c.CameraDirectionX, c.CameraDirectionY, c.CameraDirectionZ) +
+                             " up " + Vector(c.CameraUpX, c.CameraUpY, c.CameraUpZ) + " right " +
+                             Vector(c.CameraRightX, c.CameraRightY, c.CameraRightZ) + " look_at " +
+                             Vector(c.CameraLookAtX, c.CameraLookAtY, c.CameraLookAtZ) +
+                             " }\n"
                              "background { rgb <1, 0, 1> }\n";
     // POV-Ray looks through the last camera of a scene.
     WriteFile(dir.Path("original.pov"), ReadFile(scene.string()) + look);
@@ -172,10 +183,13 @@ std::optional<double> Silhouettes(const fs::path& scene, const Result& r, const 
         ++list.ObjectCount;
         list.Records[static_cast<size_t>(list.ObjectCount)] = r.import.records[i];
         // Only the shapes count here: every object in the default grey, the lights as they are.
-        if (r.import.records[i].rfind("LTS", 0) == 0) list.TextureEntries[static_cast<size_t>(list.ObjectCount)] = r.import.entries[i];
+        if (r.import.records[i].rfind("LTS", 0) == 0)
+            list.TextureEntries[static_cast<size_t>(list.ObjectCount)] = r.import.entries[i];
     }
     Pov37Options o;
     o.fileName = "imported.pov";
+    // The export judges which planes would hide the objects from its camera: the original's.
+    o.camera = c;
     const std::string exported = Pov37SceneText(list, o).text;
     WriteFile(dir.Path("imported.pov"), exported + look);
     const auto a = Render(dir.Path("original.pov"), scene.parent_path(), dir.Path("original.ppm"));
@@ -185,7 +199,8 @@ std::optional<double> Silhouettes(const fs::path& scene, const Result& r, const 
 }
 
 // Scenes made only of kinds the program has whose silhouettes the suite compares.
-const char* const SilhouetteSlice[] = {"objects/torus1.pov", "objects/mesh2.pov", "language/macros/macro3.pov"};
+const char* const SilhouetteSlice[] = {"objects/torus1.pov", "objects/mesh2.pov",
+                                       "language/macros/macro3.pov"};
 
 TEST(Corpus, EverySceneImportsOrSaysWhy) {
     const std::vector<fs::path> scenes = Scenes();
@@ -207,14 +222,18 @@ TEST(Corpus, EverySceneImportsOrSaysWhy) {
             if (r.import.ok) ++reasons[Reason(r.import.report[k])];
     }
     if (!Whole()) return;
-    std::printf("\nscenes: %zu; imported whole %d, every shape but looks left out %d, shapes left out %d, refused %d\n",
-                scenes.size(), counts[Outcome::Whole], counts[Outcome::Kinds], counts[Outcome::InPart], counts[Outcome::Refused]);
+    std::printf(
+        "\nscenes: %zu; imported whole %d, every shape but looks left out %d, shapes left out %d, "
+        "refused %d\n",
+        scenes.size(), counts[Outcome::Whole], counts[Outcome::Kinds], counts[Outcome::InPart],
+        counts[Outcome::Refused]);
     const auto top = [](const std::map<std::string, int>& m, const char* title) {
         std::vector<std::pair<int, std::string>> v;
         for (const auto& [k, n] : m) v.emplace_back(-n, k);
         std::sort(v.begin(), v.end());
         std::printf("%s\n", title);
-        for (size_t i = 0; i < v.size() && i < 15; ++i) std::printf("  %5d  %s\n", -v[i].first, v[i].second.c_str());
+        for (size_t i = 0; i < v.size() && i < 15; ++i)
+            std::printf("  %5d  %s\n", -v[i].first, v[i].second.c_str());
     };
     top(reasons, "most common items left out (report lines):");
     top(refusals, "most common reasons of refusal:");
@@ -235,7 +254,9 @@ TEST(Corpus, ScenesOfTheProgramsKindsKeepTheirSilhouettes) {
         TempDir dir;
         const Result r = ImportScene(scene, dir);
         if (r.outcome != Outcome::Whole && r.outcome != Outcome::Kinds) {
-            if (!Whole()) ADD_FAILURE() << scene << " no longer imports whole:\n" << PovImportReportText(r.import);
+            if (!Whole())
+                ADD_FAILURE() << scene << " no longer imports whole:\n"
+                              << PovImportReportText(r.import);
             continue;
         }
         const std::optional<double> shared = Silhouettes(scene, r, dir);
@@ -249,7 +270,8 @@ TEST(Corpus, ScenesOfTheProgramsKindsKeepTheirSilhouettes) {
         EXPECT_GE(*shared, 0.95) << scene;
     }
     SharedDataFiles().Clear();
-    if (Whole()) std::printf("silhouettes compared: %d, at least 95 %% shared: %d\n", compared, passed);
+    if (Whole())
+        std::printf("silhouettes compared: %d, at least 95 %% shared: %d\n", compared, passed);
     if (!Whole()) {
         EXPECT_EQ(compared, static_cast<int>(std::size(SilhouetteSlice)));
     }

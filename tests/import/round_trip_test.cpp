@@ -75,7 +75,8 @@ Trip RoundTrip(const ObjectList& objects, const ViewState& view) {
         if (x == y) continue;
         if (i == 2 && (code == "RAW" || code == "BEZ" || code == "SWP")) {
             if (ReadFile(x) == ReadFile(y)) continue;
-            return ::testing::AssertionFailure() << "the data files of " << a << " and " << b << " differ";
+            return ::testing::AssertionFailure()
+                   << "the data files of " << a << " and " << b << " differ";
         }
         if (static_cast<float>(NumberValue(x)) != static_cast<float>(NumberValue(y)))
             return ::testing::AssertionFailure() << "field " << i << ": " << a << " vs " << b;
@@ -91,7 +92,8 @@ TEST(RoundTrip, EveryExampleSceneComesBackTheSame) {
     for (const char* name : Examples) {
         SCOPED_TRACE(name);
         TempDir dir;
-        for (const auto& entry : fs::directory_iterator(examples)) fs::copy(entry.path(), dir.Dir() / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(examples))
+            fs::copy(entry.path(), dir.Dir() / entry.path().filename());
         ScopedWorkingDirectory here(dir.Dir());
         SharedDataFiles().Clear();
         TestApp t;
@@ -113,7 +115,8 @@ struct RandomScene {
     explicit RandomScene(unsigned seed) : random(seed) {}
 
     float Number(float low, float high) {
-        std::uniform_int_distribution<int> d(static_cast<int>(low * 100), static_cast<int>(high * 100));
+        std::uniform_int_distribution<int> d(static_cast<int>(low * 100),
+                                             static_cast<int>(high * 100));
         return static_cast<float>(NumberValue(NumberText(static_cast<float>(d(random)) / 100)));
     }
     std::string N(float low, float high) { return NumberText(Number(low, high)); }
@@ -121,7 +124,8 @@ struct RandomScene {
     std::string Place() { return N(-9, 9) + " " + N(-9, 9) + " " + N(-9, 9); }
     std::string Scale() { return N(.2f, 3) + " " + N(.2f, 3) + " " + N(.2f, 3); }
     std::string Entry() {
-        static const char* names[] = {"Red", "Blue", "Gold_Metal", "Silver_Metal", "rgb <.31, .62, .13>", ""};
+        static const char* names[] = {
+            "Red", "Blue", "Gold_Metal", "Silver_Metal", "rgb <.31, .62, .13>", ""};
         return names[std::uniform_int_distribution<int>(0, 5)(random)];
     }
     void Add(const std::string& record, const std::string& entry) {
@@ -132,7 +136,8 @@ struct RandomScene {
     std::string MeshFile() {
         std::vector<Triangle> tris;
         for (int i = 0; i < 4; ++i)
-            tris.push_back({Vec3{Number(-2, 2), Number(-2, 2), 0}, Vec3{Number(-2, 2), 1, Number(-2, 2)},
+            tris.push_back({Vec3{Number(-2, 2), Number(-2, 2), 0},
+                            Vec3{Number(-2, 2), 1, Number(-2, 2)},
                             Vec3{3, Number(-2, 2), Number(-2, 2)}});
         const std::string name = "m" + std::to_string(++files) + ".raw";
         WriteFile(name, TriangleFileText(tris, TriangleNumbers::Print));
@@ -141,7 +146,9 @@ struct RandomScene {
     std::string PatchFile(int patches) {
         std::vector<Vec3> points;
         for (int p = 0; p < patches; ++p)
-            for (int k = 0; k < 16; ++k) points.push_back(Vec3{static_cast<float>(k % 4 + p * 4), static_cast<float>(k / 4), Number(-1, 1)});
+            for (int k = 0; k < 16; ++k)
+                points.push_back(Vec3{static_cast<float>(k % 4 + p * 4), static_cast<float>(k / 4),
+                                      Number(-1, 1)});
         const std::string name = "p" + std::to_string(++files) + ".bez";
         WriteFile(name, PointFileText(points, PointLayout::BlankSeparated));
         return name;
@@ -149,15 +156,29 @@ struct RandomScene {
     // A shape that can stand in a group that cuts: everything but patches and lights.
     std::string Solid() {
         switch (std::uniform_int_distribution<int>(0, 8)(random)) {
-            case 0: return "SPH " + N(.1f, 3) + " 0 0 0 " + Place() + " 1 1 1";
-            case 1: return "BOX " + Rotation() + " " + Place() + " " + Scale();
-            case 2: return "CYL " + N(.1f, 3) + " " + N(.1f, 5) + " " + Rotation() + " " + Place() + " " + Scale();
-            case 3: return "CON " + N(.1f, 3) + " " + N(.1f, 5) + " " + Rotation() + " " + Place() + " " + Scale();
-            case 4: return "TOR " + N(1, 3) + " " + N(.1f, .9f) + " " + Rotation() + " " + Place() + " " + Scale();
-            case 5: return std::string("PLN ") + "XYZ"[std::uniform_int_distribution<int>(0, 2)(random)] + " " + Rotation() + " " + Place() + " " + Scale();
-            case 6: return "ELI 1 2 3 " + Rotation() + " " + Place() + " 1 1 1";
-            case 7: return "HFL hills.png " + Rotation() + " " + Place() + " " + Scale();
-            default: return "RAW " + MeshFile() + " " + Rotation() + " " + Place() + " " + Scale();
+            case 0:
+                return "SPH " + N(.1f, 3) + " 0 0 0 " + Place() + " 1 1 1";
+            case 1:
+                return "BOX " + Rotation() + " " + Place() + " " + Scale();
+            case 2:
+                return "CYL " + N(.1f, 3) + " " + N(.1f, 5) + " " + Rotation() + " " + Place() +
+                       " " + Scale();
+            case 3:
+                return "CON " + N(.1f, 3) + " " + N(.1f, 5) + " " + Rotation() + " " + Place() +
+                       " " + Scale();
+            case 4:
+                return "TOR " + N(1, 3) + " " + N(.1f, .9f) + " " + Rotation() + " " + Place() +
+                       " " + Scale();
+            case 5:
+                return std::string("PLN ") +
+                       "XYZ"[std::uniform_int_distribution<int>(0, 2)(random)] + " " + Rotation() +
+                       " " + Place() + " " + Scale();
+            case 6:
+                return "ELI 1 2 3 " + Rotation() + " " + Place() + " 1 1 1";
+            case 7:
+                return "HFL hills.png " + Rotation() + " " + Place() + " " + Scale();
+            default:
+                return "RAW " + MeshFile() + " " + Rotation() + " " + Place() + " " + Scale();
         }
     }
     // The members take the texture of the whole tree, which is all the scene gives them.
@@ -167,24 +188,38 @@ struct RandomScene {
         Add(kinds[std::uniform_int_distribution<int>(0, 2)(random)], "");
         const int members = std::uniform_int_distribution<int>(2, 3)(random);
         for (int m = 0; m < members; ++m) {
-            if (depth < 2 && std::uniform_int_distribution<int>(0, 3)(random) == 0) Group(depth + 1, entry);
-            else Add(Solid(), entry);
+            if (depth < 2 && std::uniform_int_distribution<int>(0, 3)(random) == 0)
+                Group(depth + 1, entry);
+            else
+                Add(Solid(), entry);
         }
         Add(depth == 0 ? "ENDF" : "END", depth == 0 ? entry : "");
     }
     void Make() {
         for (int i = 0; i < 8; ++i) {
             switch (std::uniform_int_distribution<int>(0, 4)(random)) {
-                case 0: Group(0); break;
+                case 0:
+                    Group(0);
+                    break;
                 case 1:
                     Add("COMPS", "");
                     Add(Solid(), "Red");
                     Add(Solid(), "rgb <.31, .62, .13>");
                     Add("ENDF", "");
                     break;
-                case 2: Add("LTS 0 0 0 " + Place() + " 1 1 1", std::uniform_int_distribution<int>(0, 1)(random) ? "White" : "rgb <.9, .8, .7>"); break;
-                case 3: Add("BEZ " + PatchFile(std::uniform_int_distribution<int>(1, 2)(random)) + " 0 0 0 0 0 0 1 1 1", Entry()); break;
-                default: Add(Solid(), Entry()); break;
+                case 2:
+                    Add("LTS 0 0 0 " + Place() + " 1 1 1",
+                        std::uniform_int_distribution<int>(0, 1)(random) ? "White"
+                                                                         : "rgb <.9, .8, .7>");
+                    break;
+                case 3:
+                    Add("BEZ " + PatchFile(std::uniform_int_distribution<int>(1, 2)(random)) +
+                            " 0 0 0 0 0 0 1 1 1",
+                        Entry());
+                    break;
+                default:
+                    Add(Solid(), Entry());
+                    break;
             }
         }
     }
