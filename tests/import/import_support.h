@@ -15,18 +15,22 @@ struct Imported {
     std::string report;
 };
 
-inline Imported ImportText(const TempDir& dir, const std::string& scene, PovImportOptions options = {}) {
+inline Imported ImportText(const TempDir& dir, const std::string& scene,
+                           PovImportOptions options = {}) {
     const std::string path = dir.Path("scene.pov");
     WriteFile(path, scene);
     if (options.dataBase == "imported") options.dataBase = dir.Path("out");
     Imported i;
     i.result = ImportPovScene(path, options);
     for (size_t k = 0; k < i.result.records.size(); ++k)
-        i.records += i.result.records[k] + (i.result.entries[k].empty() ? "" : " | " + i.result.entries[k]) + "\n";
+        i.records += i.result.records[k] +
+                     (i.result.entries[k].empty() ? "" : " | " + i.result.entries[k]) + "\n";
     i.report = PovImportReportText(i.result);
     return i;
 }
 
-inline bool HaveIncludes() { return std::filesystem::exists(std::string(PovIncludeDir) + "/colors.inc"); }
+inline bool HaveIncludes() {
+    return std::filesystem::exists(std::string(PovIncludeDir) + "/colors.inc");
+}
 
 }  // namespace vexlor::testing
