@@ -865,6 +865,7 @@ void Parser::TopLevel(ParsedScene& scene) {
 }
 
 ParsedScene Parser::Parse(const std::string& path) {
+    stackBase_ = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     const size_t slash = path.rfind('/');
     sceneDir_ = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     scopes_.emplace_back();

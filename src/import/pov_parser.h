@@ -2,6 +2,7 @@
 // The evaluator of the scene language: directives, identifiers, expressions and macros are
 // worked out as the tokens are read, and the objects they make are collected as a tree.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -190,6 +191,10 @@ class Parser {
     std::vector<Token> pushed_;
     std::vector<Note> notes_;
     long long steps_ = 0;
+    // Where the stack stood when the parse began: any nesting (parentheses, unary signs,
+    // objects, directives read inside expressions) is refused before it can use up the stack.
+    std::uintptr_t stackBase_ = 0;
+    void CheckStack(const Token& at);
     int parens_ = 0;
     bool inVector_ = false;  // comparisons are read only inside parentheses, not inside < >
     std::string sceneDir_;

@@ -105,16 +105,27 @@ Token Parser::RawNext() {
     return end_;
 }
 
+// Half of the smallest stack the importer runs on (a thread's default of 8 MB).
+constexpr std::uintptr_t StackBudget = std::uintptr_t{4} << 20;
+
+void Parser::CheckStack(const Token& at) {
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (stackBase_ != 0 && here < stackBase_ && stackBase_ - here > StackBudget)
+        Fail(at, "the scene nests too deeply");
+}
+
 Token Parser::Next() {
     for (;;) {
         // A directive's statement may have looked one token past its end.
         if (!pushed_.empty()) {
             Token t = pushed_.back();
             pushed_.pop_back();
+            CheckStack(t);
             return t;
         }
         Step();
         Token t = RawNext();
+        CheckStack(t);
         if (t.kind == TokenKind::Directive) {
             Directive(t);
             continue;

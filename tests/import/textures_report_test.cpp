@@ -142,6 +142,33 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BadInput, ::testing::ValuesIn(BadCases), [](con
     return n;
 });
 
+TEST(BadInput, NestingTooDeepIsRefusedBeforeTheStackRunsOut) {
+    struct Deep {
+        const char* name;
+        std::string scene;
+    };
+    const Deep cases[] = {
+        {"parentheses", "sphere { 0, " + std::string(200000, '(') + "1 }\n"},
+        {"signs", "sphere { 0, " + std::string(200000, '-') + "1 }\n"},
+        {"groups",
+         [] {
+             std::string s;
+             for (int i = 0; i < 100000; ++i) s += "union { ";
+             return s + "sphere { 0, 1 }\n";
+         }()},
+    };
+    for (const Deep& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const Imported i = ImportText(dir, c.scene);
+        EXPECT_FALSE(i.result.ok);
+        EXPECT_TRUE(i.result.records.empty());
+        EXPECT_TRUE(SameText(
+            "scene.pov:1: the scene nests too deeply\nNothing was imported from scene.pov.\n",
+            i.report));
+    }
+}
+
 TEST(BadInput, AFileTooLargeIsRefusedBeforeItIsRead) {
     TempDir dir;
     PovImportOptions options;
