@@ -20,7 +20,8 @@ namespace vexlor::cli {
 
 namespace {
 
-constexpr const char* RenderUsage = "render [--view iso|yx|yz|zx] [--size W H] SCENE.cad OUT.png";
+constexpr const char* RenderUsage =
+    "render [--view iso|yx|yz|zx] [--size W H] [--quality draft|normal|high] SCENE.cad OUT.png";
 
 constexpr const char* RenderHelp =
     "Renders the scene of a geometry file set with POV-Ray as the view shows it: an\n"
@@ -29,6 +30,8 @@ constexpr const char* RenderHelp =
     "\n"
     "  --view V     iso (the default), yx, yz or zx\n"
     "  --size W H   the picture's width and height in pixels (default 480 480)\n"
+    "  --quality Q  draft (no antialiasing), normal (the default, as the preview) or high\n"
+    "               (finer antialiasing, area lights and every effect)\n"
     "\n"
     "POV-Ray's warnings and errors go to standard error. Exit status: 0 rendered, 1 POV-Ray\n"
     "is missing or failed, 2 bad arguments.\n";
@@ -38,6 +41,7 @@ int BadArguments(const std::string& why) { return cli::BadArguments("render", Re
 int RunRender(const std::vector<std::string>& args) {
     std::string view = "iso";
     int width = 480, height = 480;
+    RenderQuality quality = RenderQuality::Normal;
     std::vector<std::string> files;
     Arguments arguments(args);
     while (arguments.Next()) {
@@ -55,6 +59,11 @@ int RunRender(const std::vector<std::string>& args) {
             if (!arguments.TakeValue(w) || !arguments.TakeValue(h) || !ReadInt(w, 1, 8192, width) ||
                 !ReadInt(h, 1, 8192, height))
                 return BadArguments("--size takes a width and a height from 1 to 8192 pixels");
+        } else if (a == "--quality") {
+            std::string name;
+            if (!arguments.TakeValue(name)) return BadArguments("--quality needs a value");
+            if (!ReadQuality(name, quality))
+                return BadArguments("unknown quality \"" + name + "\"");
         } else {
             return BadArguments("unknown option \"" + a + "\"");
         }
@@ -74,7 +83,7 @@ int RunRender(const std::vector<std::string>& args) {
     }
 
     TempFolder folder;
-    const PreparedRender prepared = PrepareRender(app, folder.Path(), width, height);
+    const PreparedRender prepared = PrepareRender(app, folder.Path(), width, height, quality);
     if (!prepared.problem.empty()) {
         std::cerr << "vexlor-cli render: " << prepared.problem << "\n";
         return 1;

@@ -18,6 +18,7 @@
 #include "export/camera_block.h"
 #include "export/catalog_dialogs.h"
 #include "export/export_driver.h"
+#include "export/final_render.h"
 #include "export/pov37_export.h"
 #include "export/render_preview.h"
 #include "files/geometry_files.h"
@@ -113,6 +114,9 @@ const std::map<std::string, CommandHandler>& Commands() {
         {"ImportPOVCMD", ImportPOVCMD},
         {"RenderPreviewCMD", RenderPreviewCMD},
         {"RenderCancelCMD", RenderCancelCMD},
+        {"RenderImageCMD", RenderImageCMD},
+        {"RenderImageOKCMD", RenderImageOKCMD},
+        {"RenderImageCancelCMD", RenderImageCancelCMD},
         {"TextureCMD", TextureCMD},
         {"ColorsCMD", ColorsCMD},
         {"CameraCMD", CameraCMD},

@@ -2,8 +2,10 @@
 
 #include "bezier/bezier_editor.h"
 #include "commands/command_registry.h"
+#include "export/render_preview.h"
 #include "state/app.h"
 #include "undo/undo_commands.h"
+#include "undo/undo_history.h"
 #include "undo/undo_recorder.h"
 #include "view/view_window.h"
 
@@ -18,6 +20,8 @@ bool RunNamedCommand(App& app, const std::string& name) {
         handler(app);
     else
         RecordCommand(app, name, [&] { handler(app); });
+    // Once per command, however many objects it made: the live preview follows the state.
+    if (History(app).recording == 0) PreviewSceneChanged(app);
     return true;
 }
 
@@ -31,6 +35,7 @@ void PressPicture1(App& app, PointerButton button, PointerKeys keys, float x, fl
     RecordCommand(app, "Picture1",
                   [&] { PointerPressed(app, button, keys == PointerKeys::Shift, x, y); });
     ArmPointerDrag(app, button, keys, x, y, pointsWereSelected);
+    if (History(app).recording == 0) PreviewSceneChanged(app);
 }
 
 void DragPicture1(App& app, float x, float y) { PointerDragMoved(app, x, y); }
@@ -43,6 +48,7 @@ void ReleasePicture1(App& app, float x, float y) {
     if (app.drag.bezier) {
         app.drag = {};
         RecordCommand(app, "Picture1", [&] { BezierEditAtPointer(app, x, y); });
+        PreviewSceneChanged(app);
         return;
     }
     const std::string control = DragStepControl(app);
@@ -57,8 +63,13 @@ void ReleasePicture1(App& app, float x, float y) {
         RedrawAll(app);
         ShowCurrentObject(app);
     });
+    // A drag renders once, when it ends.
+    PreviewSceneChanged(app);
 }
 
-void CancelDragPicture1(App& app) { PointerDragCancelled(app); }
+void CancelDragPicture1(App& app) {
+    PointerDragCancelled(app);
+    PreviewSceneChanged(app);
+}
 
 }  // namespace vexlor

@@ -11,7 +11,8 @@ namespace vexlor {
 
 struct App;
 
-// Runs the command of control `name`; false when no command is bound to it.
+// Runs the command of control `name`; false when no command is bound to it. Afterwards the live
+// preview hears once that the state may have changed.
 bool RunNamedCommand(App& app, const std::string& name);
 
 // A pointer press on Picture1: a pick, a created point, or a copy, move or delete at the

@@ -48,6 +48,8 @@ class Platform {
     virtual void Quit() {}
     // Where the ray tracer runs; none on a platform that cannot run it.
     virtual RayTraceProcess* RayTracing() { return nullptr; }
+    // A second one for File > Render Image, which runs beside the preview.
+    virtual RayTraceProcess* FinalRayTracing() { return nullptr; }
 };
 
 // The three prompts without title or default text.

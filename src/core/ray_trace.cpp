@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 
 namespace vexlor {
 
@@ -18,6 +20,18 @@ int LastPercentage(const std::string& text) {
         end = text.rfind("%)", end - 1);
     }
     return -1;
+}
+
+bool PngComplete(const std::string& path) {
+    static const unsigned char end[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    unsigned char last[12];
+    const bool whole = std::fseek(file, -12, SEEK_END) == 0 &&
+                       std::fread(last, 1, sizeof last, file) == sizeof last &&
+                       std::memcmp(last, end, sizeof end) == 0;
+    std::fclose(file);
+    return whole;
 }
 
 }  // namespace vexlor

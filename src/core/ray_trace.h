@@ -38,9 +38,15 @@ class RayTraceProcess {
     virtual void Start(const RayTraceJob& job, Progress progress, Done done) = 0;
     virtual void Cancel() = 0;
     virtual bool Running() const = 0;
+    // The picture is complete: ends the program at once, without waiting for it to wind down
+    // (POV-Ray idles a third of a second after writing its picture). Done reports Cancelled.
+    virtual void EndNow() { Cancel(); }
 };
 
 // The last "(NN%)" in a text, -1 when there is none.
 int LastPercentage(const std::string& text);
+
+// The PNG file at path is whole: it ends with its IEND chunk.
+bool PngComplete(const std::string& path);
 
 }  // namespace vexlor

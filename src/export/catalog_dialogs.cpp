@@ -15,6 +15,7 @@ void ShowCatalogDialog(App& app, CatalogDialogState& dialog, CatalogKind kind, c
     const std::string file =
         FindCatalog(kind, app.exports.RayTracerChoice, app.exports.BundledCatalogs);
     dialog.Items = ReadCatalog(file);
+    dialog.File = file;
     dialog.Filled = true;
     const std::string own = kind == CatalogKind::Texture
                                 ? TextureCatalog(app.exports.RayTracerChoice)

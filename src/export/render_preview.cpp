@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "core/records.h"
 #include "core/text_file.h"
@@ -75,7 +76,34 @@ bool Contains(const std::string& text, const char* part) {
 
 }  // namespace
 
-PreparedRender PrepareRender(App& app, const std::string& folder, int width, int height) {
+std::vector<std::string> QualityArguments(RenderQuality quality) {
+    switch (quality) {
+        case RenderQuality::Quick:
+            return {"-A"};
+        case RenderQuality::Draft:
+            return {"-A", "+Q7"};
+        case RenderQuality::Normal:
+            return {"+A0.3"};
+        case RenderQuality::High:
+            return {"+A0.1", "+AM2", "+R3", "+Q11"};
+    }
+    return {};
+}
+
+bool ReadQuality(const std::string& name, RenderQuality& quality) {
+    if (name == "draft")
+        quality = RenderQuality::Draft;
+    else if (name == "normal")
+        quality = RenderQuality::Normal;
+    else if (name == "high")
+        quality = RenderQuality::High;
+    else
+        return false;
+    return true;
+}
+
+PreparedRender PrepareRender(App& app, const std::string& folder, int width, int height,
+                             RenderQuality quality) {
     PreparedRender render;
     if (folder.empty()) {
         render.problem = "There is no temporary folder to render in.";
@@ -104,9 +132,27 @@ PreparedRender PrepareRender(App& app, const std::string& folder, int width, int
                             "+W" + std::to_string(width),
                             "+H" + std::to_string(height),
                             "+FN",
-                            "-D",
-                            "+A0.3"};
+                            "-D"};
+    for (std::string& argument : QualityArguments(quality))
+        render.job.arguments.push_back(std::move(argument));
     return render;
+}
+
+std::string PreviewKey(App& app, int width, int height) {
+    Pov37Options options = Pov37OptionsFor(app, "preview.pov");
+    options.date.clear();
+    options.time.clear();
+    options.preview = true;
+    // The names the copies would get; the images' own bytes are read only by POV-Ray.
+    for (int i = 1; i <= app.objects.ObjectCount; ++i) {
+        const Fields f = SplitRecord(app.objects.Record(i));
+        const std::string& path = Field(f, 2);
+        if (Field(f, 1) != "HFL" || options.imageNames.count(path) || !FileExists(path)) continue;
+        options.imageNames[path] = "image" + std::to_string(options.imageNames.size() + 1) +
+                                   std::filesystem::path(path).extension().string();
+    }
+    return std::to_string(width) + "x" + std::to_string(height) + "\n" +
+           Pov37SceneText(app.objects, options).text;
 }
 
 std::string RayTracerErrorText(const std::string& messages) {
@@ -145,33 +191,110 @@ std::string RayTracerWarnings(const std::string& messages) {
 
 namespace {
 
+void StartRender(App& app, RenderQuality quality, bool live);
+
+void RenderProgress(App& app, int percent) {
+    RenderPreviewState& r = app.render;
+    // POV-Ray reports percentages only once it renders; before that it parses.
+    r.parsing = false;
+    r.percent = percent;
+    r.note = "Rendering...";
+    // POV-Ray has written the whole picture: it is taken now, and the program, which would idle
+    // a third of a second before it exits, is ended.
+    if (percent == 100 && !r.taken && !r.waiting && PngComplete(r.renderImage)) {
+        r.taken = true;
+        if (RayTraceProcess* process = app.platform.RayTracing()) process->EndNow();
+    }
+}
+
 void RenderDone(App& app, const RayTraceResult& result) {
     RenderPreviewState& r = app.render;
     r.rendering = false;
     r.parsing = false;
-    if (result.end == RayTraceEnd::Cancelled) {
+    // The finished render's folder goes with it unless its picture is shown.
+    std::shared_ptr<TempFolder> folder = std::move(r.folder);
+    const bool live = r.live;
+    const bool taken = std::exchange(r.taken, false);
+    if (r.waiting) {
+        // A newer change ended this render; its own render starts now.
+        r.waiting = false;
+        folder.reset();
+        StartRender(app, RenderQuality::Quick, true);
+        return;
+    }
+    if (result.end == RayTraceEnd::Cancelled && !taken) {
         ClearRenderedPicture(app, "The render was cancelled.");
         return;
     }
     if (result.end == RayTraceEnd::NotStarted) {
         ClearRenderedPicture(app, "POV-Ray is not installed.");
         Warn(app.platform, NoPovRayMessage, RenderTitle);
+        // Without POV-Ray the switch would only fail again at every change.
+        r.automatic = false;
         return;
     }
-    if (result.exitStatus != 0 || !FileExists(r.renderImage)) {
+    if ((!taken && result.exitStatus != 0) || !FileExists(r.renderImage)) {
+        const std::string error = ErrorAtObject(RayTracerErrorText(result.messages), r.renderLines);
         ClearRenderedPicture(app, "POV-Ray could not render the scene.");
-        Warn(app.platform, ErrorAtObject(RayTracerErrorText(result.messages), r.renderLines),
-             RayTracerErrorTitle);
+        // While the preview follows the changes, a scene POV-Ray refuses is told on the note
+        // line: a message box at every change would stop the work.
+        if (live)
+            r.note += "\n" + error;
+        else
+            Warn(app.platform, error, RayTracerErrorTitle);
         return;
     }
     r.percent = 100;
     r.imagePath = r.renderImage;
     r.imageView = r.renderView;
     r.imageRecords = r.renderRecords;
+    r.shownFolder = std::move(folder);
+    r.imageQuick = r.quickPass;
     ++r.imageCount;
     // The window's note line keeps what POV-Ray warned about and the images left out.
     r.note = RayTracerWarnings(result.messages);
     if (!r.renderMessage.empty()) r.note += (r.note.empty() ? "" : "\n") + r.renderMessage;
+    // The quick pass is followed by the full picture.
+    if (live && r.quickPass) StartRender(app, RenderQuality::Normal, true);
+}
+
+// Renders the state in a folder of its own; the caller has checked that nothing runs.
+void StartRender(App& app, RenderQuality quality, bool live) {
+    RayTraceProcess* process = app.platform.RayTracing();
+    RenderPreviewState& r = app.render;
+    const bool quick = quality == RenderQuality::Quick;
+    const int width = quick ? std::max(1, r.width / QuickPassDivisor) : r.width;
+    const int height = quick ? std::max(1, r.height / QuickPassDivisor) : r.height;
+    auto folder = std::make_shared<TempFolder>();
+    const PreparedRender prepared = PrepareRender(app, folder->Path(), width, height, quality);
+    if (!prepared.problem.empty()) {
+        if (live)
+            r.note = prepared.problem;
+        else
+            Warn(app.platform, prepared.problem, RenderTitle);
+        return;
+    }
+    r.rendering = true;
+    r.parsing = true;
+    r.live = live;
+    r.quickPass = quick;
+    r.taken = false;
+    r.percent = 0;
+    r.note = ParsingNote;
+    r.renderView = app.view;
+    r.renderRecords.clear();
+    for (int i = 1; i <= app.objects.ObjectCount; ++i)
+        r.renderRecords.push_back(app.objects.Record(i));
+    r.renderImage = prepared.imagePath;
+    r.renderMissing = prepared.missingImages;
+    r.renderMessage = prepared.message;
+    r.renderLines = prepared.lines;
+    r.folder = std::move(folder);
+    ++r.started;
+    // A change shows its picture where the preview already is; only F5 brings the window up.
+    if (!live) app.platform.ShowDialog(RenderPreviewDialogName, false);
+    process->Start(prepared.job, [&app](int percent) { RenderProgress(app, percent); },
+                   [&app](const RayTraceResult& result) { RenderDone(app, result); });
 }
 
 }  // namespace
@@ -192,34 +315,9 @@ void RenderPreviewCMD(App& app) {
         return;
     }
     RenderPreviewState& r = app.render;
-    if (!r.folder) r.folder = std::make_shared<TempFolder>();
-    const PreparedRender prepared = PrepareRender(app, r.folder->Path(), r.width, r.height);
-    if (!prepared.problem.empty()) {
-        Warn(app.platform, prepared.problem, RenderTitle);
-        return;
-    }
-    r.rendering = true;
-    r.parsing = true;
-    r.percent = 0;
-    r.note = ParsingNote;
-    r.renderView = app.view;
-    r.renderRecords.clear();
-    for (int i = 1; i <= app.objects.ObjectCount; ++i)
-        r.renderRecords.push_back(app.objects.Record(i));
-    r.renderImage = prepared.imagePath;
-    r.renderMissing = prepared.missingImages;
-    r.renderMessage = prepared.message;
-    r.renderLines = prepared.lines;
-    app.platform.ShowDialog(RenderPreviewDialogName, false);
-    process->Start(
-        prepared.job,
-        [&app](int percent) {
-            // POV-Ray reports percentages only once it renders; before that it parses.
-            app.render.parsing = false;
-            app.render.percent = percent;
-            app.render.note = "Rendering...";
-        },
-        [&app](const RayTraceResult& result) { RenderDone(app, result); });
+    // The state F5 renders is the one a change would render.
+    if (r.automatic) r.liveKey = PreviewKey(app, r.width, r.height);
+    StartRender(app, RenderQuality::Normal, false);
 }
 
 void ClearRenderedPicture(App& app, const std::string& why) {
@@ -239,7 +337,39 @@ void ReplaceSceneInPreview(App& app, const std::string& why) {
 
 void RenderCancelCMD(App& app) {
     RayTraceProcess* process = app.platform.RayTracing();
-    if (process && process->Running()) process->Cancel();
+    if (!process || !process->Running()) return;
+    app.render.waiting = false;
+    process->Cancel();
+}
+
+void PreviewSceneChanged(App& app) {
+    RenderPreviewState& r = app.render;
+    RayTraceProcess* process = app.platform.RayTracing();
+    if (!r.automatic || !process) return;
+    if (app.objects.ObjectCount < 1) {
+        // Nothing to render: a render of the earlier scene is of no use.
+        r.liveKey.clear();
+        if (process->Running()) RenderCancelCMD(app);
+        return;
+    }
+    std::string key = PreviewKey(app, r.width, r.height);
+    if (key == r.liveKey) return;
+    r.liveKey = std::move(key);
+    if (process->Running()) {
+        // The render of the earlier state ends first; its end starts the new one.
+        if (!r.waiting) process->Cancel();
+        r.waiting = true;
+        return;
+    }
+    StartRender(app, RenderQuality::Quick, true);
+}
+
+void SetAutomaticPreview(App& app, bool on) {
+    RenderPreviewState& r = app.render;
+    if (r.automatic == on) return;
+    r.automatic = on;
+    r.liveKey.clear();
+    if (on) PreviewSceneChanged(app);
 }
 
 }  // namespace vexlor

@@ -42,9 +42,20 @@ struct PreparedRender {
     std::string problem;  // why nothing could be prepared; empty when ready
 };
 
+// POV-Ray's antialiasing and quality options for a quality.
+std::vector<std::string> QualityArguments(RenderQuality quality);
+// "draft", "normal" or "high"; false for any other name.
+bool ReadQuality(const std::string& name, RenderQuality& quality);
+
 // Writes the preview scene of the program's state into `folder` and the arguments that render
 // it at width x height.
-PreparedRender PrepareRender(App& app, const std::string& folder, int width, int height);
+PreparedRender PrepareRender(App& app, const std::string& folder, int width, int height,
+                             RenderQuality quality = RenderQuality::Normal);
+
+// What a render of the program's state at width x height depends on: the scene as POV-Ray
+// reads it (without the day and time it was written) and the size. Equal texts give equal
+// pictures.
+std::string PreviewKey(App& app, int width, int height);
 
 // POV-Ray's own lines about what went wrong, from its messages.
 std::string RayTracerErrorText(const std::string& messages);
@@ -61,6 +72,16 @@ void ClearRenderedPicture(App& app, const std::string& why);
 void ReplaceSceneInPreview(App& app, const std::string& why);
 
 inline constexpr const char* ParsingNote = "Parsing...";
+// Called once after each command, undo and redo, pointer press and change of the picture's
+// size: with "Update automatically" on, renders the state when it differs from the last one,
+// ending a render that is still running first. At most one POV-Ray runs for the preview.
+void PreviewSceneChanged(App& app);
+// The switch: turning it on renders the current state.
+void SetAutomaticPreview(App& app, bool on);
+
+// A quick pass is this many times smaller than the picture on each side.
+inline constexpr int QuickPassDivisor = 4;
+
 inline constexpr const char* RenderTitle = "Render Preview";
 inline constexpr const char* RayTracerErrorTitle = "POV-Ray";
 inline constexpr const char* NoPovRayMessage =

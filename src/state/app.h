@@ -14,6 +14,7 @@
 #include "state/create_state.h"
 #include "state/export_settings.h"
 #include "state/file_state.h"
+#include "state/final_render_state.h"
 #include "state/point_list.h"
 #include "state/render_state.h"
 #include "state/session_state.h"
@@ -45,6 +46,7 @@ struct App {
     CopyMoveState copyMove;
     DragState drag;
     RenderPreviewState render;
+    FinalRenderState finalRender;
     BezierEditState bezierEdit;
     BezierXformState bezierXform;
     std::shared_ptr<UndoHistory> undoHistory;

@@ -49,6 +49,8 @@ struct CatalogDialogState {
     // otherwise.
     std::string Notice;
     std::vector<std::string> Items;
+    // The catalogue file they were read from.
+    std::string File;
     // The combo box's text: the name chosen or typed. It stays between showings.
     std::string Text;
 };

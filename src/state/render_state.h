@@ -19,6 +19,9 @@ struct SceneLineLabels {
     std::vector<std::pair<int, int>> objectLines;
     std::vector<std::string> labels;  // by object number from 1
 };
+// How carefully POV-Ray renders: the live preview's quick pass, then the final render's three.
+// Normal is the preview's own setting.
+enum class RenderQuality { Quick, Draft, Normal, High };
 
 // The render's own folder under the system's temporary folder (export/render_preview.h).
 class TempFolder;
@@ -33,8 +36,9 @@ struct RenderPreviewState {
     std::string imagePath;
     ViewState imageView;
     std::vector<std::string> imageRecords;
-    int imageCount = 0;  // grows with each new picture
-    std::string note;    // a line for the window: what happened last
+    int imageCount = 0;       // grows with each new picture
+    bool imageQuick = false;  // the picture is a quick pass, a quarter of the size
+    std::string note;         // a line for the window: what happened last
     // The picture's size; the window sets it from its picture area.
     int width = 400;
     int height = 400;
@@ -46,7 +50,25 @@ struct RenderPreviewState {
     std::vector<std::string> renderMissing;
     std::string renderMessage;
     SceneLineLabels renderLines;
+    // The running render's folder, and the folder of the picture shown.
     std::shared_ptr<TempFolder> folder;
+    std::shared_ptr<TempFolder> shownFolder;
+
+    // "Update automatically": each change of the scene, the view or the picture's size renders
+    // it anew, a quick pass at a quarter of the size first, then the full picture.
+    bool automatic = false;
+    // The running render was started by a change (not by F5), and is the quick pass.
+    bool live = false;
+    bool quickPass = false;
+    // The state last rendered or being rendered (PreviewKey), so a command that changed
+    // nothing renders nothing.
+    std::string liveKey;
+    // A newer change waits for the cancelled render to end; then its render starts.
+    bool waiting = false;
+    // The running render's picture is complete and its program is being ended.
+    bool taken = false;
+    // Renders started, for the window's tests and the benchmarks.
+    int started = 0;
 };
 
 }  // namespace vexlor

@@ -8,12 +8,19 @@
 #include <QVBoxLayout>
 
 #include "state/app.h"
+#include "ui/swatch_maker.h"
 
 namespace vexlor::ui {
 
-CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogDialogNames& names,
-                             Handler ok, Handler cancel, QWidget* parent)
-    : QDialog(parent), app_(app), state_(state), ok_(ok), cancel_(cancel) {
+CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, CatalogKind kind,
+                             const CatalogDialogNames& names, Handler ok, Handler cancel,
+                             QWidget* parent)
+    : QDialog(parent),
+      app_(app),
+      state_(state),
+      ok_(ok),
+      cancel_(cancel),
+      swatches_(new SwatchMaker(kind, 0, this)) {
     setObjectName(names.dialog);
     setWindowTitle(names.caption);
     auto* layout = new QVBoxLayout(this);
@@ -24,6 +31,7 @@ CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogD
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMinimumContentsLength(24);
+    combo_->setIconSize(QSize(32, 32));
     layout->addWidget(combo_);
     notice_ = new QLabel(this);
     notice_->setObjectName(QString(names.dialog) + "Notice");
@@ -46,6 +54,10 @@ CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, const CatalogD
     // Enter on a name that is already the current item activates nothing, so it chooses here.
     connect(combo_->lineEdit(), &QLineEdit::returnPressed, this, &CatalogDialog::Choose);
     connect(cancelButton, &QPushButton::clicked, this, &CatalogDialog::reject);
+    connect(swatches_, &SwatchMaker::Ready, this, [this](const QString& name, const QIcon& icon) {
+        const int index = combo_->findText(name, Qt::MatchExactly);
+        if (index >= 0) combo_->setItemIcon(index, icon);
+    });
 }
 
 void CatalogDialog::showEvent(QShowEvent* event) {
@@ -55,6 +67,9 @@ void CatalogDialog::showEvent(QShowEvent* event) {
     combo_->setEditText(QString::fromStdString(state_.Text));
     notice_->setText(QString::fromStdString(state_.Notice));
     notice_->setVisible(!state_.Notice.empty());
+    // Only POV-Ray reads these names; the pictures come as they are made.
+    if (app_.exports.RayTracerChoice == RayTracer::PovRay)
+        swatches_->Request(state_.File, state_.Items);
     // Typing replaces the last name instead of adding to it.
     combo_->lineEdit()->selectAll();
     combo_->setFocus();

@@ -1,6 +1,7 @@
 #pragma once
-// The common form of TextureDialog and ColorDialog: a combo box of catalogue names, OK and
-// Cancel. OK and a click on a listed name both choose; the logic handlers do the rest.
+// The common form of TextureDialog and ColorDialog: a combo box of catalogue names, each with a
+// swatch of the texture or colour when POV-Ray has made one, OK and Cancel. OK and a click on a
+// listed name both choose; the logic handlers do the rest.
 
 #include <QDialog>
 
@@ -10,9 +11,12 @@ class QLabel;
 namespace vexlor {
 struct App;
 struct CatalogDialogState;
+enum class CatalogKind;
 }  // namespace vexlor
 
 namespace vexlor::ui {
+
+class SwatchMaker;
 
 struct CatalogDialogNames {
     const char* dialog;
@@ -26,8 +30,10 @@ class CatalogDialog : public QDialog {
     Q_OBJECT
   public:
     using Handler = void (*)(App&);
-    CatalogDialog(App& app, CatalogDialogState& state, const CatalogDialogNames& names, Handler ok,
-                  Handler cancel, QWidget* parent);
+    CatalogDialog(App& app, CatalogDialogState& state, CatalogKind kind,
+                  const CatalogDialogNames& names, Handler ok, Handler cancel, QWidget* parent);
+
+    SwatchMaker& Swatches() { return *swatches_; }
 
     // Escape and the close box run the Cancel command, as the Cancel button does.
     void reject() override;
@@ -44,6 +50,7 @@ class CatalogDialog : public QDialog {
     Handler cancel_;
     QComboBox* combo_;
     QLabel* notice_;
+    SwatchMaker* swatches_;
 };
 
 }  // namespace vexlor::ui

@@ -6,7 +6,7 @@
 namespace vexlor::ui {
 
 ColorDialog::ColorDialog(App& app, QWidget* parent)
-    : CatalogDialog(app, app.exports.ColorDialog,
+    : CatalogDialog(app, app.exports.ColorDialog, CatalogKind::Color,
                     {ColorDialogName, "Colors", "ColorCombo", "ColorOK", "ColorCancel"}, ColorOK,
                     ColorCancel, parent) {}
 

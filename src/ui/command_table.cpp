@@ -18,6 +18,7 @@ const std::vector<CommandRow>& CommandTable() {
         {"POVCMD", "POV", "ExportCMD"},
         {"PolyrayCMD", "Polyray", "ExportCMD"},
         {"POV37CMD", "POV-Ray 3.7...", "ExportCMD"},
+        {"RenderImageCMD", "Render Image...", "FileCMD"},
         {"ExitCMD", "Exit", "FileCMD"},
         {"AboutCMD", "About..", "FileCMD"},
 

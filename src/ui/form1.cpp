@@ -35,6 +35,8 @@
 #include "ui/picture_mouse.h"
 #include "ui/picture_widget.h"
 #include "ui/ray_tracer_dialog.h"
+#include "export/final_render.h"
+#include "ui/render_image_dialog.h"
 #include "ui/render_preview_dialog.h"
 #include "ui/scene_tree.h"
 #include "ui/session_dialog.h"
@@ -204,6 +206,8 @@ void Form1::BuildDialogs() {
     platform_.RegisterDialog(CopyMoveDialogName, new CopyMoveDialog(app_, this));
     preview_ = new RenderPreviewDialog(app_, run, platform_.RayTrace(), this);
     platform_.RegisterDialog(RenderPreviewDialogName, preview_);
+    platform_.RegisterDialog(RenderImageDialogName,
+                             new RenderImageDialog(app_, run, platform_.FinalRayTrace(), this));
     platform_.RegisterDialog(BezierDialogName, new BezierDialog(app_, run, this));
     const NineBoxLayout bezierXform{
         BezierXformDialogName, BezierXformTitle, {"Rotate", "Scale", "Trans"},

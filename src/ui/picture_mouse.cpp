@@ -8,6 +8,7 @@
 
 #include "commands/pointer_dispatch.h"
 #include "commands/run_command.h"
+#include "export/render_preview.h"
 #include "ui/picture_widget.h"
 #include "view/pointer_input.h"
 #include "view/view_commands.h"
@@ -109,7 +110,11 @@ bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
             dragging_ = false;
             // A middle click that did not drag is a press like any other button's: it places a
             // point or edits a patch when those modes are on.
-            if (dragMoved_) return true;
+            if (dragMoved_) {
+                // The moved window is rendered once, when the drag ends.
+                PreviewSceneChanged(app_);
+                return true;
+            }
             PressPicture1(app_, PointerButton::Other, pressShift_,
                           static_cast<float>(dragFrom_.x()), static_cast<float>(dragFrom_.y()));
             break;
@@ -124,6 +129,7 @@ bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
                 ZoomNotchAtPointer(app_, in, static_cast<float>(user.x()),
                                    static_cast<float>(user.y()));
             }
+            PreviewSceneChanged(app_);
             break;
         }
         default:

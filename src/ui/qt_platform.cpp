@@ -30,12 +30,16 @@ QString WindowTitleOr(const std::string& title) {
 }
 
 QtPlatform::QtPlatform(QWidget* mainWindow)
-    : mainWindow_(mainWindow), rayTrace_(std::make_unique<QtRayTrace>()) {}
+    : mainWindow_(mainWindow),
+      rayTrace_(std::make_unique<QtRayTrace>()),
+      finalRayTrace_(std::make_unique<QtRayTrace>()) {}
 
 QtPlatform::~QtPlatform() = default;
 
 RayTraceProcess* QtPlatform::RayTracing() { return rayTrace_.get(); }
 QtRayTrace& QtPlatform::RayTrace() { return *rayTrace_; }
+RayTraceProcess* QtPlatform::FinalRayTracing() { return finalRayTrace_.get(); }
+QtRayTrace& QtPlatform::FinalRayTrace() { return *finalRayTrace_; }
 
 void QtPlatform::RegisterDialog(const std::string& name, QDialog* dialog) {
     dialogs_[name] = dialog;

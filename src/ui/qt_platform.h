@@ -48,12 +48,15 @@ class QtPlatform : public Platform {
     bool Quitting() const { return quitting_; }
     RayTraceProcess* RayTracing() override;
     QtRayTrace& RayTrace();
+    RayTraceProcess* FinalRayTracing() override;
+    QtRayTrace& FinalRayTrace();
 
   private:
     QPointer<QWidget> mainWindow_;
     std::map<std::string, QPointer<QDialog>> dialogs_;
     std::unique_ptr<QtRayTrace> rayTrace_;
     bool quitting_ = false;
+    std::unique_ptr<QtRayTrace> finalRayTrace_;
 };
 
 // The title a prompt or message box shows when the command gives none.

@@ -61,6 +61,12 @@ void QtRayTrace::Cancel() {
     });
 }
 
+void QtRayTrace::EndNow() {
+    if (!running_ || process_.state() == QProcess::NotRunning) return;
+    cancelled_ = true;
+    process_.kill();
+}
+
 bool QtRayTrace::Running() const { return running_; }
 
 qint64 QtRayTrace::ProcessId() const { return running_ ? process_.processId() : 0; }

@@ -19,6 +19,7 @@ class QtRayTrace : public QObject, public RayTraceProcess {
     void Start(const RayTraceJob& job, Progress progress, Done done) override;
     void Cancel() override;
     bool Running() const override;
+    void EndNow() override;
     // The process id while running, 0 otherwise.
     qint64 ProcessId() const;
 

@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "export/render_preview.h"
@@ -15,6 +17,13 @@
 #include "ui/render_overlay.h"
 
 namespace vexlor::ui {
+
+namespace {
+
+// $XDG_CONFIG_HOME/vexlor/vexlor.conf
+QSettings ProgramSettings() { return QSettings("vexlor", "vexlor"); }
+
+}  // namespace
 
 RenderPreviewDialog::RenderPreviewDialog(App& app, CommandRunner run, QtRayTrace& rayTrace,
                                          QWidget* parent)
@@ -36,6 +45,12 @@ RenderPreviewDialog::RenderPreviewDialog(App& app, CommandRunner run, QtRayTrace
     cancel_->setAutoDefault(false);
     overlay_ = new QCheckBox("Wireframe over the render", this);
     overlay_->setObjectName("RenderOverlay");
+    automatic_ = new QCheckBox("Update automatically", this);
+    automatic_->setObjectName("RenderAutomatic");
+    automatic_->setToolTip("Render the preview again after every change");
+    resized_ = new QTimer(this);
+    resized_->setSingleShot(true);
+    resized_->setInterval(250);
     auto* again = new QPushButton("Render Again", this);
     again->setObjectName("RenderAgainCMD");
     again->setAutoDefault(false);
@@ -48,6 +63,7 @@ RenderPreviewDialog::RenderPreviewDialog(App& app, CommandRunner run, QtRayTrace
     row->addWidget(cancel_);
     auto* switches = new QHBoxLayout;
     switches->addWidget(overlay_);
+    switches->addWidget(automatic_);
     switches->addStretch(1);
     switches->addWidget(again);
     auto* layout = new QVBoxLayout(this);
@@ -62,8 +78,18 @@ RenderPreviewDialog::RenderPreviewDialog(App& app, CommandRunner run, QtRayTrace
         app_.render.overlay = on;
         Refresh();
     });
+    connect(automatic_, &QCheckBox::toggled, this, [this](bool on) {
+        ProgramSettings().setValue(AutomaticSetting, on);
+        SetAutomaticPreview(app_, on);
+        Refresh();
+    });
+    connect(resized_, &QTimer::timeout, this, [this] {
+        PreviewSceneChanged(app_);
+        Refresh();
+    });
     connect(&rayTrace, &QtRayTrace::Changed, this, &RenderPreviewDialog::Refresh);
 
+    app_.render.automatic = ProgramSettings().value(AutomaticSetting, false).toBool();
     Refresh();
 }
 
@@ -81,6 +107,11 @@ void RenderPreviewDialog::Refresh() {
     cancel_->setEnabled(r.rendering);
     note_->setText(QString::fromStdString(r.note));
     if (overlay_->isChecked() != r.overlay) overlay_->setChecked(r.overlay);
+    if (automatic_->isChecked() != r.automatic) {
+        // The state turned it off (no POV-Ray); the setting stays as the user left it.
+        QSignalBlocker block(automatic_);
+        automatic_->setChecked(r.automatic);
+    }
     if (r.imagePath.empty()) {
         picture_ = QImage();
     } else if (r.imageCount != shownCount_) {
@@ -91,8 +122,12 @@ void RenderPreviewDialog::Refresh() {
         image_->clear();
         return;
     }
-    const QImage shown =
-        r.overlay ? WithWireframe(picture_, r.imageView, r.imageRecords) : picture_;
+    // The quick pass is shown at the size of the full picture that follows it.
+    const QImage sized = r.imageQuick
+                             ? picture_.scaled(picture_.size() * QuickPassDivisor,
+                                               Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                             : picture_;
+    const QImage shown = r.overlay ? WithWireframe(sized, r.imageView, r.imageRecords) : sized;
     image_->setPixmap(QPixmap::fromImage(shown));
 }
 
@@ -116,8 +151,10 @@ void RenderPreviewDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     // The next render fills the picture area, square like the views.
     const int side = std::max(64, std::min(image_->width(), image_->height()));
+    const bool changed = app_.render.width != side || app_.render.height != side;
     app_.render.width = side;
     app_.render.height = side;
+    if (changed && app_.render.automatic) resized_->start();
 }
 
 }  // namespace vexlor::ui

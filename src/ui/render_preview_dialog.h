@@ -1,7 +1,9 @@
 #pragma once
 // RenderPreviewDialog ("Render Preview"): the window beside the views that shows POV-Ray's
 // progress with a Cancel button while it renders, then the picture, with a switch that lays the
-// wireframe over it. It only shows the program state's render preview; the commands do the work.
+// wireframe over it, and "Update automatically", which keeps the picture following every change
+// (remembered between runs). It only shows the program state's render preview; the commands do
+// the work.
 
 #include <QDialog>
 #include <QImage>
@@ -12,6 +14,7 @@ class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace vexlor {
 struct App;
@@ -28,6 +31,9 @@ class RenderPreviewDialog : public QDialog {
     // Copies the state into the widgets.
     void Refresh();
 
+    // Where "Update automatically" is remembered.
+    static constexpr const char* AutomaticSetting = "preview/updateAutomatically";
+
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -38,6 +44,9 @@ class RenderPreviewDialog : public QDialog {
     QProgressBar* progress_;
     QPushButton* cancel_;
     QCheckBox* overlay_;
+    QCheckBox* automatic_;
+    // A resize renders the new size once the user has stopped dragging.
+    QTimer* resized_;
     QLabel* note_;
     QImage picture_;
     int shownCount_ = 0;

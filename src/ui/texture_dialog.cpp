@@ -7,7 +7,7 @@ namespace vexlor::ui {
 
 TextureDialog::TextureDialog(App& app, QWidget* parent)
     : CatalogDialog(
-          app, app.exports.TextureDialog,
+          app, app.exports.TextureDialog, CatalogKind::Texture,
           {TextureDialogName, "Textures", "TextureBox", "TextureOKCMD", "TextureCancelCMD"},
           TextureOKCMD, TextureCancelCMD, parent) {}
 

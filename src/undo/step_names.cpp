@@ -104,6 +104,7 @@ std::string StepName(const App& app, const std::string& control) {
 bool WritesAreNotEdits(const std::string& control) {
     static const std::set<std::string> controls = {
         "SaveCMD", "SaveAsCMD", "POVCMD", "PolyrayCMD", "POV37CMD", "RenderPreviewCMD", "PrintCMD",
+        "RenderImageOKCMD",
     };
     return controls.count(control) > 0;
 }

@@ -36,12 +36,14 @@ TEST(RenderCli, BadArgumentsAreRefusedWithTheUsage) {
         {"render", "--size", "0", "64", scene, out},
         {"render", "--size", "64", "9000", scene, out},
         {"render", "--colour", scene, out},
+        {"render", "--quality", "best", scene, out},
+        {"render", scene, out, "--quality"},
     };
     for (const auto& args : cases) {
         const testing::CliRun run = RunCli(args, dir.Dir());
         EXPECT_EQ(run.status, 2) << args.size() << "\n" << run.err;
         EXPECT_NE(run.err.find("usage: vexlor-cli render [--view iso|yx|yz|zx] [--size W H] "
-                               "SCENE.cad OUT.png"),
+                               "[--quality draft|normal|high] SCENE.cad OUT.png\n"),
                   std::string::npos)
             << run.err;
     }
@@ -49,6 +51,10 @@ TEST(RenderCli, BadArgumentsAreRefusedWithTheUsage) {
     const testing::CliRun help = RunCli({"render", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--size W H"), std::string::npos);
+    EXPECT_NE(help.out.find("\n  --quality Q  draft (no antialiasing), normal (the default, as the "
+                            "preview) or high\n"),
+              std::string::npos)
+        << help.out;
 }
 
 TEST(RenderCli, WithoutPovRayItSaysHowToInstallIt) {

@@ -61,6 +61,7 @@ class FakePlatform : public Platform {
     }
     void Quit() override { quit = true; }
     RayTraceProcess* RayTracing() override { return rayTracing; }
+    RayTraceProcess* FinalRayTracing() override { return finalRayTracing; }
 
     // Checks that every queued answer was used, then forgets them.
     void ExpectAllAnswersUsed();
@@ -78,6 +79,7 @@ class FakePlatform : public Platform {
     std::string time = "10:30";
     // None unless a test gives one (see fake_ray_trace.h).
     RayTraceProcess* rayTracing = nullptr;
+    RayTraceProcess* finalRayTracing = nullptr;
 
   private:
     struct DialogAction {
