@@ -293,8 +293,9 @@ void StartRender(App& app, RenderQuality quality, bool live) {
     ++r.started;
     // A change shows its picture where the preview already is; only F5 brings the window up.
     if (!live) app.platform.ShowDialog(RenderPreviewDialogName, false);
-    process->Start(prepared.job, [&app](int percent) { RenderProgress(app, percent); },
-                   [&app](const RayTraceResult& result) { RenderDone(app, result); });
+    process->Start(
+        prepared.job, [&app](int percent) { RenderProgress(app, percent); },
+        [&app](const RayTraceResult& result) { RenderDone(app, result); });
 }
 
 }  // namespace
