@@ -91,12 +91,14 @@ TEST_F(DragWindow, KeysRunNoCommandDuringADrag) {
 // its colour, the painted widget has it only beside the drawn object, and switched off the
 // widget shows exactly the image.
 TEST_F(DragWindow, TheCurrentObjectIsHighlightedOverThePictureNotInIt) {
+    // With the persistent image a paint shows the picture as it is instead of drawing the scene
+    // again, and the picture is compared once the worker has rasterised all of it.
+    form.Picture()->SetAutoRedraw(true);
     Send(QEvent::MouseButtonPress, 0.51, 0.49, Qt::LeftButton);
     Send(QEvent::MouseButtonRelease, 0.51, 0.49, Qt::NoButton);
-    QApplication::processEvents();
-    // Grabbed first: without the persistent image the grab's paint draws the scene again.
-    const QImage shown = form.Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage image = form.Picture()->Image().convertToFormat(QImage::Format_RGB32);
+    QApplication::processEvents();
+    const QImage shown = form.Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(image.size(), shown.size());
     const QRgb highlight = HighlightOverlay::Color().rgb();
     auto nearDrawing = [&](int x, int y) {
