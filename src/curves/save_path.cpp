@@ -1,7 +1,10 @@
 #include "curves/save_path.h"
 
+#include <sys/stat.h>
+
 #include <set>
 
+#include "core/number_text.h"
 #include "core/text_file.h"
 #include "files/data_file_cache.h"
 #include "files/data_files.h"
@@ -26,7 +29,37 @@ bool IsIdentity(const Transform& t) {
            t.scale.z == 1;
 }
 
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ','; }
+
 }  // namespace
+
+bool ReadsAsPointFile(const std::string& text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        if (IsSeparator(*p)) {
+            ++p;
+            continue;
+        }
+        double value = 0;
+        const char* after = ParseNumber(p, end, value);
+        if (after == p || (after < end && !IsSeparator(*after))) return false;
+        p = after;
+    }
+    return true;
+}
+
+std::string SideFileRefusal(const std::string& path) {
+    struct stat st {};
+    // A name that cannot be looked at, or a directory, is left to the writer, which names why.
+    if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return "";
+    if (S_ISLNK(st.st_mode)) return "it is a symbolic link";
+    if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+    const auto text = ReadWholeFile(path);
+    if (!text) return "it cannot be read";
+    if (!ReadsAsPointFile(*text)) return "it is not a point file";
+    return "";
+}
 
 std::string PathOutputName(const std::string& pointFile) { return BaseName(pointFile) + ".pth"; }
 
@@ -60,6 +93,13 @@ void SavePathCMD(App& app) {
                 Warn(app.platform,
                      "The path file " + source + " is its own output; it was left unchanged.",
                      Title);
+            continue;
+        }
+        // The side file is the program's own output: what is there is replaced only when it is
+        // an earlier one, never followed through a link or written into whatever else it is.
+        if (const std::string why = SideFileRefusal(output); !why.empty()) {
+            Warn(app.platform, "The path file " + output + " was not written: " + why + ".",
+                 Title);
             continue;
         }
         const std::string text = PointFileText(*points, PointLayout::Zone);

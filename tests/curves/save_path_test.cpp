@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/number_text.h"
 #include "files/data_files.h"
 #include "state/app.h"
+#include "support/private_mount.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
 
@@ -143,6 +148,102 @@ TEST_F(SavePath, AMissingPointFileIsSkippedAndAFailedWriteReportedBeforeTheNextP
     EXPECT_TRUE(std::filesystem::is_directory("A.B/C.pth"));
     EXPECT_FALSE(std::filesystem::exists("A.pth"));
     EXPECT_EQ(ReadFile("next.pth"), ZoneLayout(Vec3{0, 0, 0}) + "\r\n");
+}
+
+TEST(ReadsAsPointFile, OnlyNumbersBetweenBlanksCommasAndLineEnds) {
+    struct Case {
+        const char* text;
+        bool points;
+    };
+    const Case cases[] = {
+        {"", true},
+        {" 1.000000E+00 -2.5 3\r\n 4 5 6\r\n", true},
+        {"1,2,3\n", true},
+        {"\t1e3\t.5D-2 -0\r\n", true},
+        {"1 2 three\r\n", false},
+        {"my notes\n", false},
+        {"1 2 3x\r\n", false},
+        {"#!/bin/sh\n", false},
+        {"1 2 3\r\n\x7f" "ELF", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadsAsPointFile(c.text), c.points) << c.text;
+}
+
+// A scene folder from someone else: its side-file names point at the user's own files. The
+// export writes nothing outside, leaves every such file byte for byte as it was, names each one
+// and still saves the paths whose side files are its own.
+TEST_F(SavePath, AHostileFolderTouchesNothingButItsOwnSideFiles) {
+    namespace fs = std::filesystem;
+    fs::create_directories("scene");
+    fs::create_directories("victim");
+    const std::string important = "the user's own text\n";
+    const std::string numbers = " 1 2 3\r\n";
+    WriteFile("victim/important.txt", important);
+    WriteFile("victim/numbers.txt", numbers);
+    WriteFile("victim/notes.dat", " 0 0 0\r\n");
+    WriteFile("victim/notes.pth", important);
+    WriteFile("victim/linked.txt", important);
+    const std::string absolute = fs::absolute("victim").string();
+    for (const char* name : {"link", "numlink", "fifo", "hard", "mine", "fresh"})
+        WriteFile(std::string("scene/") + name + ".dat", " 1 0 0\r\n");
+    ASSERT_EQ(::symlink("../victim/important.txt", "scene/link.pth"), 0);
+    ASSERT_EQ(::symlink("../victim/numbers.txt", "scene/numlink.pth"), 0);
+    ASSERT_EQ(::mkfifo("scene/fifo.pth", 0600), 0);
+    ASSERT_EQ(::link("victim/linked.txt", "scene/hard.pth"), 0);
+    WriteFile("scene/mine.pth", " 7 7 7\r\n");
+    // Held open for reading and writing, so that a write into the FIFO would not block the
+    // test but stay there to be seen.
+    const int fifo = ::open("scene/fifo.pth", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fifo, 0);
+    for (const std::string& source :
+         {std::string("scene/link.dat"), std::string("scene/numlink.dat"),
+          std::string("scene/fifo.dat"), std::string("scene/hard.dat"),
+          std::string("scene/../victim/notes.dat"), absolute + "/notes.dat",
+          std::string("scene/mine.dat"), std::string("scene/fresh.dat")})
+        Add("PTH " + source + " 0.0 0.0 0.0 1 0 0 1 1 1");
+    SavePathCMD(t.app);
+
+    char left[16];
+    EXPECT_EQ(::read(fifo, left, sizeof left), -1) << "nothing went into the FIFO";
+    ::close(fifo);
+    EXPECT_EQ(ReadFile("victim/important.txt"), important);
+    EXPECT_EQ(ReadFile("victim/numbers.txt"), numbers);
+    EXPECT_EQ(ReadFile("victim/notes.pth"), important);
+    EXPECT_EQ(ReadFile("victim/linked.txt"), important);
+    EXPECT_TRUE(fs::is_symlink("scene/link.pth"));
+    EXPECT_TRUE(fs::is_fifo("scene/fifo.pth"));
+    EXPECT_EQ(testing::Listing("victim"),
+              "important.txt linked.txt notes.dat notes.pth numbers.txt");
+    const std::string moved = ZoneLayout(Vec3{2, 0, 0}) + "\r\n";
+    EXPECT_EQ(ReadFile("scene/mine.pth"), moved) << "an earlier point file is replaced";
+    EXPECT_EQ(ReadFile("scene/fresh.pth"), moved);
+    const std::string title = "Save (curves as *.PTH)";
+    EXPECT_EQ(t.platform.MessageTexts(),
+              (std::vector<std::string>{
+                  "The path file scene/link.pth was not written: it is a symbolic link.",
+                  "The path file scene/numlink.pth was not written: it is a symbolic link.",
+                  "The path file scene/fifo.pth was not written: it is not a regular file.",
+                  "The path file scene/hard.pth was not written: it is not a point file.",
+                  "The path file scene/../victim/notes.pth was not written: it is not a point "
+                  "file.",
+                  "The path file " + absolute + "/notes.pth was not written: it is not a point "
+                  "file."}));
+    for (const auto& m : t.platform.messages) EXPECT_EQ(m.title, title);
+}
+
+TEST_F(SavePath, RelativeAndAbsoluteRecordPathsStillRefreshTheirPointFiles) {
+    namespace fs = std::filesystem;
+    fs::create_directories("work/sub");
+    WriteFile("work/up.dat", " 0 1 0\r\n");
+    WriteFile("work/up.pth", " 5 5 5\r\n");
+    WriteFile("work/sub/abs.dat", " 0 0 1\r\n");
+    const std::string absolute = fs::absolute("work/sub/abs.dat").string();
+    Add("PTH work/sub/../up.dat 0.0 0.0 0.0 0 0 0 1 1 1");
+    Add("PTH " + absolute + " 0.0 0.0 0.0 0 0 0 1 1 1");
+    SavePathCMD(t.app);
+    EXPECT_EQ(ReadFile("work/up.pth"), ZoneLayout(Vec3{0, 1, 0}) + "\r\n");
+    EXPECT_EQ(ReadFile("work/sub/abs.pth"), ZoneLayout(Vec3{0, 0, 1}) + "\r\n");
+    EXPECT_TRUE(t.platform.messages.empty());
 }
 
 TEST_F(SavePath, AnEmptyListDoesNothing) {

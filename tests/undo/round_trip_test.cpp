@@ -66,7 +66,7 @@ const RoundTrip RoundTrips[] = {
     {"New", "NewCMD", "button Yes\nDeleteALLCMD\nUnionCMD"},
     {"New", "NewCMD", "YZCMD\nZoomInCMD\nanswer 8\nGridSpaceCMD\nPointONOFF\npress left 5000 5000"},
     {"Save Paths", "SavePathCMD"},
-    {"Save Paths", "SavePathCMD", "", "pts.pth=an older point file\r\n"},
+    {"Save Paths", "SavePathCMD", "", "pts.pth= 9 8 7\r\n"},
     {"Load Path", "file pts.dat\nLoadPathCMD"},
     {"Freehand Path", "answer free.dat\nFreehandCMD", Points},
     {"Linear Path", "answer line.dat\nanswer 4\nLinearCMD", Points},
