@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "files/geometry_files.h"
@@ -141,6 +144,42 @@ TEST_F(CliExport, FileNamesAfterTwoDashesMayStartWithADash) {
     const testing::CliRun drawn = RunCli({"draw", "--", "-x.cad", "-x.svg"}, dir.Dir());
     EXPECT_EQ(drawn.status, 0) << drawn.err;
     EXPECT_TRUE(std::filesystem::exists(dir.Path("-x.svg")));
+}
+
+// An unpacked scene whose side-file names reach the user's files: the export finishes, writes
+// the scene, names each side file it left alone and changes nothing outside the folder.
+TEST_F(CliExport, AHostileSceneFolderExportsWithoutTouchingAnythingOutside) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.Path("victim"));
+    const std::string important = "the user's own text\n";
+    WriteFile(dir.Path("victim/important.txt"), important);
+    WriteFile(dir.Path("victim/notes.dat"), " 0 0 0\r\n");
+    WriteFile(dir.Path("victim/notes.pth"), important);
+    fs::create_directories(dir.Path("scene"));
+    WriteFile(dir.Path("scene/x.dat"), " 1 0 0\r\n");
+    WriteFile(dir.Path("scene/f.dat"), " 1 0 0\r\n");
+    ASSERT_EQ(::symlink("../victim/important.txt", dir.Path("scene/x.pth").c_str()), 0);
+    // Nothing reads this FIFO: a write into it would never end.
+    ASSERT_EQ(::mkfifo(dir.Path("scene/f.pth").c_str(), 0600), 0);
+    WriteFile(dir.Path("scene/-x.cad"),
+              "\"PTH x.dat 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n"
+              "\"PTH f.dat 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n"
+              "\"PTH ../victim/notes.dat 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n");
+    WriteFile(dir.Path("scene/-x.tex"), "\"\"\r\n\"\"\r\n\"\"\r\n");
+    const testing::CliRun run = RunCli({"export", "--", "-x.cad", "-x.pov"}, dir.Path("scene"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "Save (curves as *.PTH): The path file x.pth was not written: it is a symbolic "
+              "link.\n"
+              "Save (curves as *.PTH): The path file f.pth was not written: it is not a regular "
+              "file.\n"
+              "Save (curves as *.PTH): The path file ../victim/notes.pth was not written: it is "
+              "not a point file.\n");
+    EXPECT_TRUE(fs::exists(dir.Path("scene/-x.pov")));
+    EXPECT_EQ(ReadFile(dir.Path("victim/important.txt")), important);
+    EXPECT_EQ(ReadFile(dir.Path("victim/notes.pth")), important);
+    EXPECT_TRUE(fs::is_symlink(dir.Path("scene/x.pth")));
+    EXPECT_TRUE(fs::is_fifo(dir.Path("scene/f.pth")));
 }
 
 }  // namespace
