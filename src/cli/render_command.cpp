@@ -38,6 +38,8 @@ constexpr const char* RenderHelp =
 
 int BadArguments(const std::string& why) { return cli::BadArguments("render", RenderUsage, why); }
 
+int RenderInFolder(App& app, int width, int height, RenderQuality quality, const std::string& out);
+
 int RunRender(const std::vector<std::string>& args) {
     std::string view = "iso";
     int width = 480, height = 480;
@@ -82,6 +84,14 @@ int RunRender(const std::vector<std::string>& args) {
         return 1;
     }
 
+    // SIGINT and SIGTERM end POV-Ray and remove its folder before the companion ends with them.
+    InterruptGuard interrupts;
+    const int status = RenderInFolder(app, width, height, quality, files[1]);
+    if (InterruptGuard::Signal() != 0) InterruptGuard::Reraise();
+    return status;
+}
+
+int RenderInFolder(App& app, int width, int height, RenderQuality quality, const std::string& out) {
     TempFolder folder;
     const PreparedRender prepared = PrepareRender(app, folder.Path(), width, height, quality);
     if (!prepared.problem.empty()) {
@@ -93,6 +103,7 @@ int RunRender(const std::vector<std::string>& args) {
     SpawnRayTrace process;
     process.Start(
         prepared.job, [](int) {}, [&](const RayTraceResult& r) { result = r; });
+    if (result.end == RayTraceEnd::Cancelled) return 1;
     if (result.end == RayTraceEnd::NotStarted) {
         std::cerr << NoPovRayMessage << "\n";
         return 1;
@@ -104,8 +115,8 @@ int RunRender(const std::vector<std::string>& args) {
         std::cerr << ErrorAtObject(RayTracerErrorText(result.messages), prepared.lines) << "\n";
         return 1;
     }
-    if (!WriteFileAtomically(files[1], *picture)) {
-        std::cerr << "vexlor-cli render: cannot write " << files[1] << "\n";
+    if (!WriteFileAtomically(out, *picture)) {
+        std::cerr << "vexlor-cli render: cannot write " << out << "\n";
         return 1;
     }
     return 0;

@@ -5,14 +5,29 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/child_confinement.h"
 
 namespace vexlor {
 
 struct RayTraceJob {
     std::vector<std::string> arguments;  // the program first
     std::string workingDirectory;
+    // What the program may read and write (nothing: wherever the user may).
+    FileAccess access;
+    // Variables set for the program; an empty value removes the variable.
+    std::vector<std::pair<std::string, std::string>> environment;
 };
+
+// Keeps POV-Ray to `folder`: it may read there and in its own include and settings folders,
+// and write only there. Its home is the folder, where a povray.conf with the same limits is
+// written for the versions that honour one; the user's own POV-Ray settings are not read.
+void KeepRayTracerToFolder(RayTraceJob& job, const std::string& folder);
+
+// The process's environment with the job's variables set or removed, as "NAME=VALUE" texts.
+std::vector<std::string> JobEnvironment(const RayTraceJob& job);
 
 enum class RayTraceEnd {
     Finished,    // the program ran and exited; see exitStatus

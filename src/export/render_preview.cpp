@@ -135,6 +135,8 @@ PreparedRender PrepareRender(App& app, const std::string& folder, int width, int
                             "-D"};
     for (std::string& argument : QualityArguments(quality))
         render.job.arguments.push_back(std::move(argument));
+    // The scene may come from anyone: POV-Ray reads and writes nothing outside the folder.
+    KeepRayTracerToFolder(render.job, folder);
     return render;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace vexlor::ui {
 
 QtRayTrace::QtRayTrace(QObject* parent) : QObject(parent) {
@@ -15,6 +17,7 @@ QtRayTrace::QtRayTrace(QObject* parent) : QObject(parent) {
     connect(&process_, &QProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus status) {
                 messages_ += process_.readAll().toStdString();
+                RemoveScratchFile(access_, startedPid_);
                 RayTraceResult result;
                 result.end = cancelled_ ? RayTraceEnd::Cancelled : RayTraceEnd::Finished;
                 result.exitStatus = status == QProcess::NormalExit ? exitCode : 128;
@@ -34,6 +37,7 @@ QtRayTrace::~QtRayTrace() {
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(3000);
+        RemoveScratchFile(access_, startedPid_);
     }
 }
 
@@ -44,11 +48,32 @@ void QtRayTrace::Start(const RayTraceJob& job, Progress progress, Done done) {
     messages_.clear();
     cancelled_ = false;
     running_ = true;
+    // A program that is not there is not started at all: the child would make its scratch
+    // file before finding so, and nothing would remove it.
+    if (FindProgram(job.arguments[0]).empty()) {
+        QTimer::singleShot(0, this, [this] {
+            RayTraceResult result;
+            result.end = RayTraceEnd::NotStarted;
+            Finish(result);
+        });
+        return;
+    }
     QStringList arguments;
     for (size_t i = 1; i < job.arguments.size(); ++i)
         arguments << QString::fromStdString(job.arguments[i]);
     process_.setWorkingDirectory(QString::fromStdString(job.workingDirectory));
+    QStringList environment;
+    for (const std::string& e : JobEnvironment(job)) environment << QString::fromStdString(e);
+    process_.setEnvironment(environment);
+    confinement_ = std::make_unique<ChildConfinement>(job.access, job.arguments[0]);
+    const ChildConfinement* confinement = confinement_.get();
+    // In the child, between fork and exec; a child the kernel would not confine ends unrun.
+    process_.setChildProcessModifier([confinement] {
+        if (!confinement->Enter()) ::_exit(127);
+    });
+    access_ = job.access;
     process_.start(QString::fromStdString(job.arguments[0]), arguments);
+    startedPid_ = process_.processId();
 }
 
 void QtRayTrace::Cancel() {

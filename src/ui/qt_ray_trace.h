@@ -1,9 +1,10 @@
 #pragma once
 // The desktop program's ray tracer: a QProcess started from its argument vector, in the
-// background, so the window answers while POV-Ray works.
+// background, so the window answers while POV-Ray works; it is kept to the job's folders.
 
 #include <QObject>
 #include <QProcess>
+#include <memory>
 
 #include "core/ray_trace.h"
 
@@ -31,6 +32,10 @@ class QtRayTrace : public QObject, public RayTraceProcess {
     void Finish(const RayTraceResult& result);
 
     QProcess process_;
+    // The running job's limits, entered by the child before POV-Ray starts.
+    std::unique_ptr<ChildConfinement> confinement_;
+    FileAccess access_;
+    qint64 startedPid_ = 0;
     Progress progress_;
     Done done_;
     std::string messages_;
