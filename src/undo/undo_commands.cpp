@@ -12,18 +12,50 @@ namespace vexlor {
 
 namespace {
 
-// Gives a file back its stored bytes, or removes it when it did not exist. False on failure.
-bool PutBack(const std::string& path, const StoredFile& version) {
-    std::error_code ec;
-    if (!version) return std::filesystem::remove(path, ec) || !std::filesystem::exists(path, ec);
-    return WriteFileAtomically(path, version->Text());
+// Gives every file of the step the version `undo` picks, all of them or none: the files to
+// write are replaced together, and a file to remove goes only once they are in place. On a
+// failure every file holds what it held before and the text says which file and why.
+std::string PutBack(const UndoStep& step, bool undo) {
+    std::vector<std::pair<std::string, std::string>> writes, previous;
+    std::vector<const FileChange*> removals;
+    for (const FileChange& file : step.files) {
+        const StoredFile& version = undo ? file.before : file.after;
+        if (!version) {
+            removals.push_back(&file);
+            continue;
+        }
+        writes.emplace_back(file.path, version->Text());
+        if (const StoredFile& now = undo ? file.after : file.before)
+            previous.emplace_back(file.path, now->Text());
+    }
+    if (const WriteOutcome outcome = WriteFilesTogether(writes); !outcome)
+        return "Could not write " + outcome.path + " back: " + WriteFailureReason(outcome.error) +
+               ".";
+    for (const FileChange* file : removals) {
+        std::error_code ec;
+        if (std::filesystem::remove(file->path, ec) || !std::filesystem::exists(file->path))
+            continue;
+        const std::string why = WriteFailureReason(ec.value());
+        // The files already written get their bytes of before back, the removed ones too.
+        for (const FileChange* gone : removals) {
+            if (gone == file) break;
+            const StoredFile& now = undo ? gone->after : gone->before;
+            if (now) previous.emplace_back(gone->path, now->Text());
+        }
+        WriteFilesTogether(previous);
+        return "Could not remove " + file->path + ": " + why + ".";
+    }
+    return "";
 }
 
-void Apply(App& app, const UndoStep& step, bool undo) {
+// False, with a message and nothing changed, when the step's files cannot be put back.
+bool Apply(App& app, const UndoStep& step, bool undo) {
+    if (const std::string problem = PutBack(step, undo); !problem.empty()) {
+        Warn(app.platform, problem + (undo ? " Nothing was undone." : " Nothing was redone."),
+             undo ? "Undo" : "Redo");
+        return false;
+    }
     ApplySnapshot(app, undo ? *step.before : *step.after, step.changed);
-    for (const FileChange& file : step.files)
-        if (!PutBack(file.path, undo ? file.before : file.after))
-            Warn(app.platform, "Could not write " + file.path + " back.", undo ? "Undo" : "Redo");
     // The editor's picked control points may have moved or gone; it stays on while the current
     // object is still a patch, and shows it alone as after an edit.
     app.bezierEdit.BezSelection.clear();
@@ -37,6 +69,7 @@ void Apply(App& app, const UndoStep& step, bool undo) {
     }
     if (app.objects.CurrentObject >= 1) app.form.VScroll1 = app.objects.CurrentObject;
     ShowCurrentObject(app);
+    return true;
 }
 
 }  // namespace
@@ -46,15 +79,13 @@ void UndoCMD(App& app) {
     // scene.
     const UndoStep* step = History(app).recording > 0 ? nullptr : History(app).NextUndo();
     if (!step) return;
-    Apply(app, *step, true);
-    History(app).StepBack();
+    if (Apply(app, *step, true)) History(app).StepBack();
 }
 
 void RedoCMD(App& app) {
     const UndoStep* step = History(app).recording > 0 ? nullptr : History(app).NextRedo();
     if (!step) return;
-    Apply(app, *step, false);
-    History(app).StepForward();
+    if (Apply(app, *step, false)) History(app).StepForward();
 }
 
 std::string UndoCaption(const App& app) {

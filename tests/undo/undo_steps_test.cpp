@@ -8,6 +8,7 @@
 #include "files/data_file_cache.h"
 #include "script/script_runner.h"
 #include "shell/status_texts.h"
+#include "support/failing_writes.h"
 #include "support/fake_ray_trace.h"
 #include "undo/undo_commands.h"
 #include "undo/undo_history.h"
@@ -177,19 +178,93 @@ TEST(UndoSteps, UndoOfOpenGivesBackTheWindowAndTheFileTheSceneBelongsTo) {
     EXPECT_EQ(s.app.form.Caption, s.Path("base.cad"));
 }
 
-TEST(UndoSteps, AFileThatCannotBeWrittenBackIsNamedInAMessage) {
+TEST(UndoSteps, AFileThatCannotBeWrittenBackIsNamedWithItsReasonAndTheStepStays) {
     UndoSession s;
     std::filesystem::create_directory(s.Path("sub"));
     testing::WriteFile(s.Path("sub/p.dat"), " 1 2 3\r\n");
     s.Run("file sub/p.dat\nLoadPathCMD\nSavePathCMD\nUndoCMD");
     EXPECT_FALSE(std::filesystem::exists(s.Path("sub/p.pth")));
     std::filesystem::remove_all(s.Path("sub"));
+    const std::string before = s.State();
     s.Run("RedoCMD");
-    EXPECT_NE(s.log.str().find("message Redo | Could not write " + s.Path("sub/p.pth") + " back."),
+    EXPECT_NE(s.log.str().find("message Redo | Could not write " + s.Path("sub/p.pth") +
+                               " back: The directory does not exist. Nothing was redone."),
               std::string::npos)
         << s.log.str();
-    EXPECT_EQ(History(s.app).RedoDepth(), 0);
-    EXPECT_EQ(UndoCaption(s.app), "Undo Save Paths");
+    EXPECT_TRUE(testing::SameText(before, s.State()));
+    EXPECT_EQ(History(s.app).RedoDepth(), 1);
+    EXPECT_EQ(RedoCaption(s.app), "Redo Save Paths");
+}
+
+// A full disk during Undo: the data file keeps its bytes, the scene and the history stay where
+// they were (the step can be undone once there is room), and the message names file and reason.
+TEST(UndoSteps, AFailedWriteBackChangesNothingAndKeepsTheStep) {
+    struct Case {
+        const char* edit;
+        const char* undo;
+        const char* nothing;
+    };
+    const Case cases[] = {
+        {"file pts.dat\nFlipDataCMD", "UndoCMD", "Nothing was undone."},
+        {"file pts.dat\nFlipDataCMD\nUndoCMD", "RedoCMD", "Nothing was redone."},
+    };
+    for (const Case& c : cases) {
+        UndoSession s;
+        s.Run(c.edit);
+        const std::string before = s.State();
+        const int undoDepth = History(s.app).UndoDepth(), redoDepth = History(s.app).RedoDepth();
+        const bool modified = SceneModified(s.app);
+        {
+            testing::FailingWrites full(ENOSPC);
+            s.Run(c.undo);
+        }
+        EXPECT_TRUE(testing::SameText(before, s.State())) << c.edit;
+        EXPECT_EQ(History(s.app).UndoDepth(), undoDepth) << c.edit;
+        EXPECT_EQ(History(s.app).RedoDepth(), redoDepth) << c.edit;
+        EXPECT_EQ(SceneModified(s.app), modified) << c.edit;
+        const std::string title = std::string(c.undo) == "UndoCMD" ? "Undo" : "Redo";
+        EXPECT_NE(s.log.str().find("message " + title + " | Could not write " +
+                                   s.Path("pts.dat") + " back: The disk is full. " + c.nothing),
+                  std::string::npos)
+            << s.log.str();
+        // An edit after a failed Undo must not drop the step that holds the only other copy
+        // of the bytes.
+        if (title == "Undo") s.Run("PlaneXCMD\nUndoCMD");
+        const std::string flipped = testing::ReadFile(s.Path("pts.dat"));
+        s.Run(c.undo);
+        EXPECT_NE(testing::ReadFile(s.Path("pts.dat")), flipped) << c.edit;
+    }
+}
+
+// A step that rewrote two files, of which the second cannot be put back: the first keeps its
+// new bytes too, so that the files never mix versions.
+TEST(UndoSteps, AStepsFilesArePutBackAllTogetherOrNotAtAll) {
+    UndoSession s;
+    testing::WriteFile(s.Path("a.dat"), " 1 0 0\r\n");
+    testing::WriteFile(s.Path("b.dat"), " 0 1 0\r\n");
+    s.Run("file a.dat\nLoadPathCMD\nfile b.dat\nLoadPathCMD\nSavePathCMD");
+    testing::WriteFile(s.Path("a.dat"), " 2 0 0\r\n");
+    testing::WriteFile(s.Path("b.dat"), " 0 2 0\r\n");
+    s.Run("SavePathCMD");
+    const std::string a = testing::ReadFile(s.Path("a.pth"));
+    const std::string b = testing::ReadFile(s.Path("b.pth"));
+    const std::string before = s.State();
+    const std::string bPath = s.Path("b.pth");
+    file_write_testing::TestHooks().beforePlacing = [bPath](const std::string& path) {
+        return path == bPath ? EROFS : 0;
+    };
+    s.Run("UndoCMD");
+    file_write_testing::TestHooks() = {};
+    EXPECT_EQ(testing::ReadFile(s.Path("a.pth")), a);
+    EXPECT_EQ(testing::ReadFile(s.Path("b.pth")), b);
+    EXPECT_TRUE(testing::SameText(before, s.State()));
+    EXPECT_NE(s.log.str().find("message Undo | Could not write " + bPath +
+                               " back: The file system is read-only. Nothing was undone."),
+              std::string::npos)
+        << s.log.str();
+    s.Run("UndoCMD");
+    EXPECT_NE(testing::ReadFile(s.Path("a.pth")), a);
+    EXPECT_NE(testing::ReadFile(s.Path("b.pth")), b);
 }
 
 TEST(UndoSteps, UndoAfterABezierEditGivesBackThePatchFileAndTheEditorStaysOn) {
