@@ -408,6 +408,14 @@ std::string TorusCoeff(double v) {
     return mantissa + "E" + std::to_string(exponent);
 }
 
+bool FitsSingle(double v) { return std::isfinite(static_cast<float>(v)); }
+
+std::optional<float> SingleValue(std::string_view text) {
+    const double v = NumberValue(text);
+    if (!FitsSingle(v)) return std::nullopt;
+    return static_cast<float>(v);
+}
+
 int16_t RoundToInt16(double v) {
     if (std::isnan(v)) return 0;
     double r = std::nearbyint(v);  // the default rounding mode sends halves to the even neighbour

@@ -4,6 +4,7 @@
 // Nothing here depends on the user's locale: a point is always the decimal separator.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,12 @@ double NumberValue(std::string_view text);
 // NumberValue of the text from p on, with no blanks skipped; returns where the number's text
 // ends (p itself when there is none). For readers that parse a file's text where it lies.
 const char* ParseNumber(const char* p, const char* end, double& value);
+
+// True when the value is a finite number that stays finite as a single.
+bool FitsSingle(double v);
+// The answer to a prompt as a single: nothing when the value does not fit one (1e39, 1e400).
+// Text that is no number is 0, as NumberValue has it.
+std::optional<float> SingleValue(std::string_view text);
 
 // Nearest 16-bit integer, halves to the even neighbour; out-of-range values are clamped.
 int16_t RoundToInt16(double v);

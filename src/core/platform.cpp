@@ -29,7 +29,12 @@ std::string PromptText(Platform& platform, const std::string& message) {
 }
 
 double PromptNumber(Platform& platform, const std::string& message) {
-    return NumberValue(PromptText(platform, message));
+    while (true) {
+        const std::string answer = PromptText(platform, message);
+        const double value = NumberValue(answer);
+        // A value beyond a single's range is asked for again; cancelling gives 0.
+        if (answer.empty() || FitsSingle(value)) return value;
+    }
 }
 
 int16_t PromptInteger(Platform& platform, const std::string& message) {

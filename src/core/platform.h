@@ -54,7 +54,8 @@ class Platform {
 
 // The three prompts without title or default text.
 std::string PromptText(Platform& platform, const std::string& message);
-// NumberValue of the answer: 0 when cancelled or not a number.
+// NumberValue of the answer: 0 when cancelled or not a number; a value beyond a single's range
+// is asked for again.
 double PromptNumber(Platform& platform, const std::string& message);
 // The answer's value as the nearest 16-bit integer, halves to even.
 int16_t PromptInteger(Platform& platform, const std::string& message);

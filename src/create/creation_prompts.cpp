@@ -10,9 +10,12 @@ namespace vexlor {
 
 std::optional<float> PromptPosition(Platform& platform, const std::string& message,
                                     const std::string& defaultText) {
-    const std::string answer = platform.InputBox(message, "", defaultText);
-    if (answer.empty()) return std::nullopt;
-    return static_cast<float>(NumberValue(answer));
+    while (true) {
+        const std::string answer = platform.InputBox(message, "", defaultText);
+        if (answer.empty()) return std::nullopt;
+        // A value beyond a single's range is asked for again.
+        if (const std::optional<float> value = SingleValue(answer)) return value;
+    }
 }
 
 std::optional<float> PromptSize(Platform& platform, const std::string& message,

@@ -127,7 +127,13 @@ void WorldCMD(App& app) {
         for (size_t i = 0; i < prompts.size(); ++i) {
             const std::string answer = app.platform.InputBox(prompts[i], "", NumberText(limits[i]));
             if (answer.empty()) continue;
-            limits[i] = static_cast<float>(NumberValue(answer));
+            // A value beyond a single's range is asked for again.
+            const std::optional<float> value = SingleValue(answer);
+            if (!value) {
+                --i;
+                continue;
+            }
+            limits[i] = *value;
             anyAnswer = true;
         }
         // After a refusal, cancelling all four prompts is the way out: the window stays as it was.

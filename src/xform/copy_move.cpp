@@ -44,9 +44,12 @@ Vec3 RotateAboutAxis(const Vec3& p, char axis, float angle) {
 // The numeric value of a reply; empty when the user cancels or answers nothing.
 std::optional<float> Ask(App& app, const char* message, const char* title,
                          const char* defaultText) {
-    const std::string answer = app.platform.InputBox(message, title, defaultText);
-    if (answer.empty()) return std::nullopt;
-    return static_cast<float>(NumberValue(answer));
+    while (true) {
+        const std::string answer = app.platform.InputBox(message, title, defaultText);
+        if (answer.empty()) return std::nullopt;
+        // A value beyond a single's range is asked for again.
+        if (const std::optional<float> value = SingleValue(answer)) return value;
+    }
 }
 
 // Appends one copy with the source's texture entry and makes it current. False when the list

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <locale>
 
+#include "core/platform.h"
+#include "support/fake_platform.h"
+
 namespace vexlor {
 namespace {
 
@@ -124,6 +127,28 @@ TEST(RoundToInt16, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundToInt16(2.6), 3);
     EXPECT_EQ(RoundToInt16(1e9), 32767);
     EXPECT_EQ(RoundToInt16(-1e9), -32768);
+}
+
+TEST(SingleValue, AValueBeyondASinglesRangeHasNone) {
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
+    const Case cases[] = {
+        {"2.5", 2.5f},          {"abc", 0.0f},         {"3.4E38", 3.4e38f},
+        {"1e39", std::nullopt}, {"-1e39", std::nullopt}, {"1e400", std::nullopt},
+        {"1e-50", 0.0f},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SingleValue(c.text), c.value) << c.text;
+}
+
+TEST(PromptNumber, AsksAgainForAValueBeyondASingleAndGivesZeroOnCancel) {
+    testing::FakePlatform platform;
+    platform.AnswerPrompts({"1e39", "1e400", "7.5", "1e39", ""});
+    EXPECT_EQ(PromptNumber(platform, "Radius"), 7.5);
+    EXPECT_EQ(platform.shownPrompts.size(), 3u);
+    EXPECT_EQ(PromptNumber(platform, "Radius"), 0.0);
+    EXPECT_EQ(platform.shownPrompts.size(), 5u);
 }
 
 }  // namespace

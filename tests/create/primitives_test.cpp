@@ -194,6 +194,17 @@ TEST(Primitives, PositionPromptsAcceptZeroAndTextAsZero) {
     EXPECT_EQ(t.app.objects.Records[1], "SPH 1.5 0.0 0.0 0.0 0 0 0 1 1 1");
 }
 
+TEST(Primitives, ANumberBeyondASinglesRangeIsAskedForAgain) {
+    TestApp t;
+    t.platform.AnswerPrompts({"1e39", "2", "1e400", "-1e39", "1", "-3.4E38", "1E-50"});
+    SphereCMD(t.app);
+    std::vector<std::string> messages;
+    for (const auto& p : t.platform.shownPrompts) messages.push_back(p.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Radius", "Radius", "Xcenter", "Xcenter",
+                                                  "Xcenter", "Ycenter", "Zcenter"}));
+    EXPECT_EQ(t.app.objects.Records[1], "SPH 2 0.0 0.0 0.0 1 -3.4E+38 0 1 1 1");
+}
+
 TEST(Primitives, AFullListIsRefusedBeforeAnyPrompt) {
     for (const CreationCase& c : Cases()) {
         SCOPED_TRACE(c.name);
