@@ -47,6 +47,9 @@ struct Hooks {
     // Called before each file of a set is put in place, with the name the caller gave; a
     // non-zero result fails that step with this error number.
     std::function<int(const std::string&)> beforePlacing;
+    // Called once the old file has its second name, before the new one takes its place; a
+    // non-zero result fails that step with this error number.
+    std::function<int(const std::string&)> afterKeepingOld;
 };
 Hooks& TestHooks();
 

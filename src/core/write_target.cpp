@@ -1,5 +1,7 @@
 #include "core/write_target.h"
 
+#include "core/file_write.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -139,9 +141,12 @@ int Prepare(WriteTarget& t, std::string_view content, bool namedOnly) {
     if (t.fd < 0) {
         // No unnamed files here: a fixed hidden name, so a write killed halfway leaves one
         // file that the next write of the same target replaces.
+        // Whatever is at that name goes first: a file made new there cannot be a second name of
+        // another file or a link to one.
         t.tempName = HiddenName(t.resolved, ".vexlor-tmp");
+        ::unlink(t.tempName.c_str());
         t.fd =
-            ::open(t.tempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+            ::open(t.tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (t.fd < 0) {
             const int error = errno;
             t.tempName.clear();
@@ -180,6 +185,8 @@ int Place(WriteTarget& t, bool keepOld) {
             return error;
         }
     }
+    if (const auto& hook = file_write_testing::TestHooks().afterKeepingOld)
+        if (const int error = hook(t.named)) return error;
     if (t.tempName.empty()) {
         // A new file takes its name in one step; an existing one is replaced by a rename.
         int error = LinkUnnamed(t.fd, t.resolved);
@@ -203,7 +210,15 @@ int Place(WriteTarget& t, bool keepOld) {
 int Restore(WriteTarget& t) {
     const char* target = t.resolved.c_str();
     if (!t.keptOld.empty()) {
-        if (::rename(t.keptOld.c_str(), target) != 0) return errno;
+        // When the old file never left its place both names are one file, and a rename between
+        // them does nothing: the second name is dropped instead.
+        struct stat kept {}, now {};
+        if (::lstat(t.keptOld.c_str(), &kept) == 0 && ::lstat(target, &now) == 0 &&
+            kept.st_dev == now.st_dev && kept.st_ino == now.st_ino) {
+            if (::unlink(t.keptOld.c_str()) != 0) return errno;
+        } else if (::rename(t.keptOld.c_str(), target) != 0) {
+            return errno;
+        }
         t.keptOld.clear();
     } else if (t.placed && !t.exists) {
         if (::unlink(target) != 0) return errno;

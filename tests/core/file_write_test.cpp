@@ -265,6 +265,57 @@ TEST_F(FileWritesTogether, ADeviceInTheSetIsWrittenBeforeAnyFileIsReplaced) {
     EXPECT_EQ(ReadFile(Path("s.tex")), "old tex");
 }
 
+// The new file's place is taken after the old one has its second name: the rollback gives back
+// the old set and leaves no second name behind, whichever file fails.
+TEST_F(FileWritesTogether, AStepThatFailsAfterKeepingTheOldFileLeavesNoOldNameBehind) {
+    const std::string oldSet = "s.cad=old cad\ns.tex=old tex\ns.wrl=old wrl\ns.cad s.tex s.wrl";
+    for (bool named : {false, true})
+        for (const char* failing : {"s.cad", "s.tex", "s.wrl"}) {
+            SCOPED_TRACE(std::string(failing) + (named ? ", named temporaries" : ""));
+            fs::remove_all(dir.Dir());
+            fs::create_directories(dir.Dir());
+            WriteOldSet();
+            file_write_testing::TestHooks().namedTemporariesOnly = named;
+            file_write_testing::TestHooks().afterKeepingOld = [=, this](const std::string& path) {
+                return path == Path(failing) ? EIO : 0;
+            };
+            const WriteOutcome outcome = WriteFilesTogether(NewSet());
+            EXPECT_EQ(WriteFailureText(outcome),
+                      "Could not write " + Path(failing) + ": Input/output error.");
+            EXPECT_FALSE(outcome.mixed);
+            EXPECT_TRUE(testing::SameText(oldSet, SetText()));
+        }
+}
+
+// Where there are no unnamed files the new content goes to a fixed hidden name first. What a
+// scene folder may have put at that name (a second name of another file, a link to one) is
+// never written through.
+TEST_F(FileWrite, TheHiddenNameIsMadeNewAndNeverWritesThroughWhatWasThere) {
+    file_write_testing::TestHooks().namedTemporariesOnly = true;
+    fs::create_directories(Path("victim"));
+    const std::string important = "the user's own text\n";
+    struct Case {
+        const char* what;
+        int (*plant)(const char* victim, const char* name);
+    };
+    const Case cases[] = {
+        {"a hard link", [](const char* v, const char* n) { return ::link(v, n); }},
+        {"a symbolic link", [](const char* v, const char* n) { return ::symlink(v, n); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(Path("victim/important.txt"), important);
+        fs::remove(Path(".out.pov.vexlor-tmp"));
+        ASSERT_EQ(c.plant(Path("victim/important.txt").c_str(), Path(".out.pov.vexlor-tmp").c_str()),
+                  0);
+        const WriteOutcome outcome = WriteFileAtomically(Path("out.pov"), "new scene");
+        EXPECT_TRUE(outcome) << WriteFailureText(outcome);
+        EXPECT_EQ(ReadFile(Path("victim/important.txt")), important);
+        EXPECT_EQ(ReadFile(Path("out.pov")), "new scene");
+        EXPECT_EQ(Listing(dir.Dir()), "out.pov victim");
+    }
+}
+
 // A write killed just before its file is put in place: the child process dies there.
 std::string KilledWrite(const std::string& path, bool named) {
     const pid_t child = ::fork();
