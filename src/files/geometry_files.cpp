@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/text_file.h"
 #include "files/data_file_cache.h"
+#include "files/interrupted_save.h"
 #include "files/open_file_dialog.h"
 #include "state/app.h"
 
@@ -91,6 +92,7 @@ std::string SceneFolder(const std::string& f) {
 }
 
 bool LoadGeometrySet(App& app, const std::string& f) {
+    OfferPreviousSet(app, f);
     app.files.TexFileName = BaseName(f) + ".tex";
     auto set = ReadGeometrySet(f, app.view);
     if (!set) {
