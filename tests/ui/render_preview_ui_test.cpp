@@ -25,6 +25,7 @@
 #include "support/test_app.h"
 #include "ui/form1.h"
 #include "ui/qt_ray_trace.h"
+#include "ui/signal_exit.h"
 
 namespace vexlor::ui {
 namespace {
@@ -162,6 +163,38 @@ TEST_F(RenderPreviewUi, TheWindowAnswersDuringARenderAndCancelStopsPovRay) {
     EXPECT_EQ(form.State().render.imageCount, 0);
     EXPECT_FALSE(cancel->isEnabled());
     EXPECT_TRUE(catcher.messages.empty());
+}
+
+// SIGTERM during a render: the event loop takes it in, the window goes as on a close, and no
+// POV-Ray and no render folder are left.
+TEST(RenderPreviewSignal, SigtermEndsPovRayAndRemovesTheFolderOnTheWayOut) {
+    if (!HavePovRay()) GTEST_SKIP() << "povray is not installed";
+    auto form = std::make_unique<Form1>();
+    form->State().render.width = form->State().render.height = 3000;
+    for (int i = 0; i < 9; ++i)
+        AppendRecord(form->State(), "TOR .3 .1 " + std::to_string(i * 20) + " 0 0 " +
+                                        std::to_string(i % 3 * .6 - .6) + " " +
+                                        std::to_string(i / 3 * .6 - .6) + " 0 1 1 1");
+    form->RunCommand("RenderPreviewCMD");
+    auto& rayTrace = form->Platform().RayTrace();
+    ASSERT_TRUE(WaitUntil([&] { return rayTrace.ProcessId() > 0; }, 5000));
+    const auto pid = static_cast<pid_t>(rayTrace.ProcessId());
+    ASSERT_TRUE(form->State().render.folder);
+    const std::string folder = form->State().render.folder->Path();
+    ASSERT_TRUE(std::filesystem::exists(folder));
+    int caught = 0;
+    SignalExit exits([&](int sig) {
+        caught = sig;
+        form.reset();
+    });
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(WaitUntil([&] { return caught != 0; }, 5000));
+    EXPECT_EQ(caught, SIGTERM);
+    EXPECT_EQ(SignalExit::Signal(), SIGTERM);
+    EXPECT_FALSE(form);
+    EXPECT_EQ(kill(pid, 0), -1) << "POV-Ray still runs";
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 }
 
 TEST_F(RenderPreviewUi, TheCameraDialogsCameraKeepsTheViewsRightHandedAxes) {
