@@ -1,7 +1,15 @@
 #include "undo/content_store.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <string_view>
+
+#include "core/text_file.h"
 
 namespace vexlor {
 
@@ -14,7 +22,14 @@ constexpr size_t MaxPieceBytes = 16384;
 
 }  // namespace
 
-std::string StoredContent::Text() const {
+SpilledBytes::~SpilledBytes() { ::unlink(path.c_str()); }
+
+std::optional<std::string> StoredContent::Bytes() const {
+    if (spilled) {
+        auto bytes = ReadWholeFile(spilled->path);
+        if (!bytes || bytes->size() != spilled->size) return std::nullopt;
+        return bytes;
+    }
     size_t size = 0;
     for (const ContentPiece& p : pieces) size += p->size();
     std::string text;
@@ -23,8 +38,49 @@ std::string StoredContent::Text() const {
     return text;
 }
 
+ContentStore::~ContentStore() {
+    if (folder_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+std::shared_ptr<const SpilledBytes> ContentStore::Spill(const std::string& bytes) {
+    if (folder_.empty()) {
+        std::error_code ec;
+        const std::filesystem::path parent =
+            cacheParent_.empty() ? std::filesystem::temp_directory_path(ec)
+                                 : std::filesystem::path(cacheParent_);
+        // mkdtemp makes the folder for this user alone (0700).
+        std::string pattern = (parent / "vexlor-undo-XXXXXX").string();
+        if (ec || !::mkdtemp(pattern.data())) return nullptr;
+        folder_ = pattern;
+    }
+    const std::string path = folder_ + "/" + std::to_string(++spilledCount_);
+    // Written plainly, not through the file writer: the undo history listens to that one, and
+    // this private file is no file of the user's.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return nullptr;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0 || done != bytes.size()) {
+        ::unlink(path.c_str());
+        return nullptr;
+    }
+    return std::make_shared<const SpilledBytes>(path, bytes.size());
+}
+
 StoredContent ContentStore::Store(const std::string& bytes) {
     StoredContent content;
+    lastSpillFailed_ = false;
+    if (bytes.size() >= spillBytes_) {
+        if ((content.spilled = Spill(bytes))) return content;
+        lastSpillFailed_ = true;
+    }
     const std::hash<std::string_view> hash;
     size_t start = 0;
     size_t lineStart = 0;

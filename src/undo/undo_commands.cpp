@@ -24,7 +24,9 @@ std::string PutBack(const UndoStep& step, bool undo) {
             removals.push_back(&file);
             continue;
         }
-        writes.emplace_back(file.path, version->Text());
+        std::optional<std::string> bytes = version->Bytes();
+        if (!bytes) return "The earlier content of " + file.path + " is no longer in the undo cache.";
+        writes.emplace_back(file.path, std::move(*bytes));
         if (const StoredFile& now = undo ? file.after : file.before)
             previous.emplace_back(file.path, now->Text());
     }

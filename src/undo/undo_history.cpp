@@ -20,24 +20,27 @@ namespace {
 constexpr size_t PieceOverhead = sizeof(std::string) + 64;
 }  // namespace
 
-void UndoHistory::Count(const void* key, size_t bytes, int sign) {
+void UndoHistory::Count(const void* key, size_t bytes, int sign, size_t& total) {
     size_t& holders = holders_[key];
     if (sign > 0) {
-        if (holders++ == 0) heldBytes_ += bytes;
+        if (holders++ == 0) total += bytes;
     } else if (--holders == 0) {
-        heldBytes_ -= bytes;
+        total -= bytes;
         holders_.erase(key);
     }
 }
 
 void UndoHistory::Hold(const UndoStep& step, int sign) {
     for (const auto& snapshot : {step.before, step.after})
-        if (snapshot) Count(snapshot.get(), SnapshotBytes(*snapshot), sign);
+        if (snapshot) Count(snapshot.get(), SnapshotBytes(*snapshot), sign, heldBytes_);
     for (const FileChange& file : step.files)
-        for (const StoredFile* version : {&file.before, &file.after})
-            if (*version)
-                for (const ContentPiece& piece : (*version)->pieces)
-                    Count(piece.get(), piece->size() + PieceOverhead, sign);
+        for (const StoredFile* version : {&file.before, &file.after}) {
+            if (!*version) continue;
+            for (const ContentPiece& piece : (*version)->pieces)
+                Count(piece.get(), piece->size() + PieceOverhead, sign, heldBytes_);
+            if (const auto& spilled = (*version)->spilled)
+                Count(spilled.get(), spilled->size, sign, spilledBytes_);
+        }
 }
 
 void UndoHistory::Push(UndoStep step) {
@@ -49,7 +52,17 @@ void UndoHistory::Push(UndoStep step) {
     position_ = steps_.size();
     // The newest step stays even when it alone is over the bound: the last command can always
     // be undone.
-    while (steps_.size() > 1 && (steps_.size() > MaxSteps || heldBytes_ > MaxBytes)) DropOldest();
+    while (steps_.size() > 1 && (steps_.size() > MaxSteps || heldBytes_ > MaxBytes ||
+                                 spilledBytes_ > MaxSpilledBytes))
+        DropOldest();
+}
+
+void UndoHistory::Clear() {
+    for (const UndoStep& step : steps_) Hold(step, -1);
+    steps_.clear();
+    position_ = 0;
+    // A start that no save matches: the scene is modified until the next save.
+    baseId_ = nextId_++;
 }
 
 void UndoHistory::DropOldest() {

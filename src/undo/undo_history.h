@@ -39,6 +39,8 @@ class UndoHistory {
     // At least this many steps are kept while they fit in MaxBytes; past it the oldest go first.
     static constexpr size_t MaxSteps = 500;
     static constexpr size_t MaxBytes = size_t{48} << 20;
+    // Large versions live in the store's cache folder; past this much there the oldest go.
+    static constexpr size_t MaxSpilledBytes = size_t{4} << 30;
 
     // Adds a step after the last undone one; the steps that could be redone are dropped.
     void Push(UndoStep step);
@@ -57,6 +59,11 @@ class UndoHistory {
 
     // Bytes of snapshots and file pieces the steps hold, each shared piece counted once.
     size_t HeldBytes() const { return heldBytes_; }
+    // Bytes of the versions kept in the cache folder.
+    size_t SpilledBytes() const { return spilledBytes_; }
+    // Drops every step: a command ran that could not be recorded, so no earlier step can be
+    // given back over it. The scene counts as changed.
+    void Clear();
     ContentStore& Store() { return store_; }
     // The newest snapshot a step holds, to be shared with the next step that starts from it.
     std::shared_ptr<const SceneSnapshot> NewestAfter() const;
@@ -68,7 +75,7 @@ class UndoHistory {
   private:
     uint64_t PositionId() const { return position_ == 0 ? baseId_ : steps_[position_ - 1].id; }
     void Hold(const UndoStep& step, int sign);
-    void Count(const void* key, size_t bytes, int sign);
+    void Count(const void* key, size_t bytes, int sign, size_t& total);
     void DropOldest();
 
     std::vector<UndoStep> steps_;
@@ -78,6 +85,7 @@ class UndoHistory {
     // The step whose result the oldest kept step starts from (0: the start of the run).
     uint64_t baseId_ = 0;
     size_t heldBytes_ = 0;
+    size_t spilledBytes_ = 0;
     std::unordered_map<const void*, size_t> holders_;
     ContentStore store_;
 };

@@ -26,6 +26,7 @@ class FileWatcher : public WriteWatcher {
         seen_.insert(absolute);
         if (auto bytes = ReadWholeFile(absolute)) {
             written_.push_back({absolute, store_.Store(*bytes), {}});
+            if (store_.LastSpillFailed() && unkept_.empty()) unkept_ = absolute;
         } else if (!std::filesystem::exists(absolute, ec)) {
             written_.push_back({absolute, std::nullopt, {}});
         }
@@ -40,13 +41,18 @@ class FileWatcher : public WriteWatcher {
             const bool same = file.before ? now && file.before->Text() == *now : !now;
             if (same) continue;
             if (now) file.after = store_.Store(*now);
+            if (now && store_.LastSpillFailed() && unkept_.empty()) unkept_ = file.path;
             changed.push_back(std::move(file));
         }
         return changed;
     }
 
+    // A file whose large version found no room in the cache folder; empty when all were kept.
+    const std::string& Unkept() const { return unkept_; }
+
   private:
     ContentStore& store_;
+    std::string unkept_;
     std::set<std::string> seen_;
     std::vector<FileChange> written_;
 };
@@ -107,7 +113,14 @@ void RecordCommand(App& app, const std::string& control, const std::function<voi
     const bool opened =
         control == "OpenCMD" && (changed.Edits() || before.CurrentFile != after.CurrentFile);
     const bool saved = (control == "SaveCMD" || control == "SaveAsCMD") && SceneIsOnDisk(app);
-    if (changed.Edits() || !files.empty()) {
+    if (!watcher.Unkept().empty()) {
+        // Holding a version that large in memory is what the cache folder is there to avoid.
+        history.Clear();
+        Warn(app.platform,
+             "There is no room to keep the earlier content of " + watcher.Unkept() +
+                 " for Undo: this command cannot be undone, and the steps before it are gone.",
+             "Undo");
+    } else if (changed.Edits() || !files.empty()) {
         UndoStep step;
         step.name = StepName(app, control);
         step.changed = changed;

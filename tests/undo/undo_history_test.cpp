@@ -3,6 +3,12 @@
 #include "undo/undo_history.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/private_mount.h"
+#include "support/test_app.h"
 
 namespace vexlor {
 namespace {
@@ -119,6 +125,55 @@ TEST(ContentStore, ForgetsPiecesNoStepHolds) {
         EXPECT_GT(store.LivePieces(), 1u);
     }
     EXPECT_EQ(store.LivePieces(), 0u);
+}
+
+// Large versions go to files in a private folder of their own, which goes with the store; each
+// file goes with the last step that holds it.
+TEST(ContentStore, LargeVersionsLiveInAPrivateCacheFolder) {
+    testing::TempDir dir;
+    std::string folder;
+    {
+        ContentStore store;
+        store.SetSpillBytes(4096);
+        store.SetCacheParent(dir.Dir().string());
+        const std::string small = Lines(10, "s");
+        EXPECT_FALSE(store.Store(small).spilled);
+        const std::string large = Lines(2000, "L");
+        std::optional<StoredContent> kept = store.Store(large);
+        ASSERT_TRUE(kept->spilled);
+        EXPECT_TRUE(kept->pieces.empty());
+        EXPECT_FALSE(store.LastSpillFailed());
+        folder = store.CacheFolder();
+        ASSERT_EQ(std::filesystem::path(folder).parent_path(), dir.Dir());
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_EQ(kept->Bytes(), large);
+        EXPECT_EQ(testing::ReadFile(kept->spilled->path), large);
+        const std::string path = kept->spilled->path;
+        kept.reset();
+        EXPECT_FALSE(std::filesystem::exists(path));
+        const StoredContent last = store.Store(large);
+        EXPECT_TRUE(std::filesystem::exists(last.spilled->path));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "the folder goes with the store";
+}
+
+TEST(UndoHistory, SpilledVersionsCountOnDiskNotInMemory) {
+    UndoHistory history;
+    testing::TempDir dir;
+    history.Store().SetSpillBytes(4096);
+    history.Store().SetCacheParent(dir.Dir().string());
+    const std::string large = Lines(2000, "L");
+    history.Push(FileStep(history, large));
+    EXPECT_LT(history.HeldBytes(), 4096u);
+    EXPECT_EQ(history.SpilledBytes(), large.size());
+    EXPECT_EQ(history.NextUndo()->files[0].after->Text(), large);
+    history.Clear();
+    EXPECT_EQ(history.UndoDepth(), 0);
+    EXPECT_EQ(history.SpilledBytes(), 0u);
+    EXPECT_EQ(history.HeldBytes(), 0u);
+    EXPECT_TRUE(history.Modified());
 }
 
 }  // namespace

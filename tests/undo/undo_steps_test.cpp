@@ -9,6 +9,7 @@
 #include "script/script_runner.h"
 #include "shell/status_texts.h"
 #include "support/failing_writes.h"
+#include "support/private_mount.h"
 #include "support/fake_ray_trace.h"
 #include "undo/undo_commands.h"
 #include "undo/undo_history.h"
@@ -311,6 +312,60 @@ TEST(UndoSteps, EmptyHistoryUndoAndRedoDoNothing) {
     RunNamedCommand(t.app, "RedoCMD");
     EXPECT_EQ(t.surface.clears, 0);
     EXPECT_FALSE(SceneModified(t.app));
+}
+
+std::string PointLines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += " " + std::to_string(i) + " 1 0\r\n";
+    return text;
+}
+
+// A large rewrite keeps its earlier bytes in the cache folder, and Undo gives them back exactly.
+TEST(UndoSteps, ALargeRewriteIsUndoneFromTheCacheFolder) {
+    UndoSession s;
+    testing::TempDir cache;
+    History(s.app).Store().SetSpillBytes(16384);
+    History(s.app).Store().SetCacheParent(cache.Dir().string());
+    const std::string points = PointLines(3000);
+    testing::WriteFile(s.Path("pts.dat"), points);
+    const size_t held = History(s.app).HeldBytes();
+    s.Run("file pts.dat\nFlipDataCMD");
+    EXPECT_NE(testing::ReadFile(s.Path("pts.dat")), points);
+    EXPECT_GE(History(s.app).SpilledBytes(), 2 * points.size() - 64);
+    EXPECT_LT(History(s.app).HeldBytes() - held, points.size()) << "neither version in memory";
+    s.Run("UndoCMD");
+    EXPECT_EQ(testing::ReadFile(s.Path("pts.dat")), points);
+}
+
+// No room in the cache folder: the command runs without Undo and says so; no earlier step is
+// left to be given back over it.
+TEST(UndoSteps, WithoutRoomForALargeVersionTheCommandRunsWithoutUndo) {
+    testing::TempDir outer;
+    const std::string mount = outer.Path("cache");
+    std::filesystem::create_directory(mount);
+    auto report = testing::RunOnPrivateTmpfs(mount, 64, [&] {
+        UndoSession s;
+        s.Run("PlaneXCMD");
+        History(s.app).Store().SetSpillBytes(16384);
+        History(s.app).Store().SetCacheParent(mount);
+        const std::string points = PointLines(20000);
+        testing::WriteFile(s.Path("pts.dat"), points);
+        s.Run("file pts.dat\nFlipDataCMD");
+        const bool flipped = testing::ReadFile(s.Path("pts.dat")) != points;
+        return std::string(flipped ? "flipped" : "not flipped") + "\n" +
+               std::to_string(History(s.app).UndoDepth()) + " " +
+               std::to_string(History(s.app).RedoDepth()) + " " +
+               (SceneModified(s.app) ? "modified" : "saved") + "\n" +
+               (s.log.str().find("message Undo | There is no room to keep the earlier content of " +
+                                 s.Path("pts.dat") +
+                                 " for Undo: this command cannot be undone, and the steps before "
+                                 "it are gone.") != std::string::npos
+                    ? "said so"
+                    : s.log.str()) +
+               "\n" + testing::Listing(History(s.app).Store().CacheFolder());
+    });
+    if (!report) GTEST_SKIP() << "no private mounts here";
+    EXPECT_TRUE(testing::SameText("flipped\n0 0 modified\nsaid so\n", *report));
 }
 
 }  // namespace
