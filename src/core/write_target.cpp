@@ -1,7 +1,5 @@
 #include "core/write_target.h"
 
-#include "core/file_write.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <cerrno>
 #include <ctime>
 #include <functional>
+
+#include "core/file_write.h"
 
 namespace vexlor::file_write_detail {
 
@@ -212,7 +212,8 @@ int Restore(WriteTarget& t) {
     if (!t.keptOld.empty()) {
         // When the old file never left its place both names are one file, and a rename between
         // them does nothing: the second name is dropped instead.
-        struct stat kept {}, now {};
+        struct stat kept {
+        }, now{};
         if (::lstat(t.keptOld.c_str(), &kept) == 0 && ::lstat(target, &now) == 0 &&
             kept.st_dev == now.st_dev && kept.st_ino == now.st_ino) {
             if (::unlink(t.keptOld.c_str()) != 0) return errno;

@@ -98,8 +98,7 @@ void SavePathCMD(App& app) {
         // The side file is the program's own output: what is there is replaced only when it is
         // an earlier one, never followed through a link or written into whatever else it is.
         if (const std::string why = SideFileRefusal(output); !why.empty()) {
-            Warn(app.platform, "The path file " + output + " was not written: " + why + ".",
-                 Title);
+            Warn(app.platform, "The path file " + output + " was not written: " + why + ".", Title);
             continue;
         }
         const std::string text = PointFileText(*points, PointLayout::Zone);

@@ -37,7 +37,8 @@ std::vector<KeptFile> KeptFilesOf(const std::string& f) {
     std::vector<KeptFile> files;
     for (const std::string& file : {f, BaseName(f) + ".tex", BaseName(f) + ".wrl"}) {
         KeptFile k{file, KeptNameOf(file), false};
-        struct stat kept {}, now {};
+        struct stat kept {
+        }, now{};
         if (::lstat(k.kept.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode)) {
             k.kept.clear();
         } else {
@@ -53,8 +54,8 @@ bool PutKeptFilesBack(const std::vector<KeptFile>& files, std::string& problem) 
     for (const KeptFile& k : files) {
         if (k.kept.empty()) continue;
         const std::string target = fs::weakly_canonical(fs::absolute(k.file)).string();
-        const int result = k.replaced ? ::rename(k.kept.c_str(), target.c_str())
-                                      : ::unlink(k.kept.c_str());
+        const int result =
+            k.replaced ? ::rename(k.kept.c_str(), target.c_str()) : ::unlink(k.kept.c_str());
         if (result != 0) {
             problem = "Could not put " + k.file + " back: " + WriteFailureReason(errno) + ".";
             return false;

@@ -14,7 +14,7 @@ struct App;
 // One file of the set and its kept old name.
 struct KeptFile {
     std::string file;
-    std::string kept;  // empty when there is none
+    std::string kept;       // empty when there is none
     bool replaced = false;  // the file is new: its kept name is another file
 };
 

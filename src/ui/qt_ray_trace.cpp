@@ -1,8 +1,8 @@
 #include "ui/qt_ray_trace.h"
 
-#include <QTimer>
-
 #include <unistd.h>
+
+#include <QTimer>
 
 namespace vexlor::ui {
 

@@ -47,9 +47,9 @@ ContentStore::~ContentStore() {
 std::shared_ptr<const SpilledBytes> ContentStore::Spill(const std::string& bytes) {
     if (folder_.empty()) {
         std::error_code ec;
-        const std::filesystem::path parent =
-            cacheParent_.empty() ? std::filesystem::temp_directory_path(ec)
-                                 : std::filesystem::path(cacheParent_);
+        const std::filesystem::path parent = cacheParent_.empty()
+                                                 ? std::filesystem::temp_directory_path(ec)
+                                                 : std::filesystem::path(cacheParent_);
         // mkdtemp makes the folder for this user alone (0700).
         std::string pattern = (parent / "vexlor-undo-XXXXXX").string();
         if (ec || !::mkdtemp(pattern.data())) return nullptr;

@@ -25,7 +25,8 @@ std::string PutBack(const UndoStep& step, bool undo) {
             continue;
         }
         std::optional<std::string> bytes = version->Bytes();
-        if (!bytes) return "The earlier content of " + file.path + " is no longer in the undo cache.";
+        if (!bytes)
+            return "The earlier content of " + file.path + " is no longer in the undo cache.";
         writes.emplace_back(file.path, std::move(*bytes));
         if (const StoredFile& now = undo ? file.after : file.before)
             previous.emplace_back(file.path, now->Text());

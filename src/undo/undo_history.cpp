@@ -52,8 +52,8 @@ void UndoHistory::Push(UndoStep step) {
     position_ = steps_.size();
     // The newest step stays even when it alone is over the bound: the last command can always
     // be undone.
-    while (steps_.size() > 1 && (steps_.size() > MaxSteps || heldBytes_ > MaxBytes ||
-                                 spilledBytes_ > MaxSpilledBytes))
+    while (steps_.size() > 1 &&
+           (steps_.size() > MaxSteps || heldBytes_ > MaxBytes || spilledBytes_ > MaxSpilledBytes))
         DropOldest();
 }
 

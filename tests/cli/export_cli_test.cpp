@@ -1,7 +1,6 @@
 // vexlor-cli export, run as its own process on a saved file set.
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,9 +1,8 @@
 // vexlor-cli render and export --format pov37, run as a user runs them. The pictures themselves
 // are checked by the render tests.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,10 +14,9 @@
 #include <thread>
 
 #include "core/child_confinement.h"
-#include "support/private_mount.h"
-
 #include "export/pov37_export.h"
 #include "export/render_preview.h"
+#include "support/private_mount.h"
 #include "support/run_cli.h"
 #include "support/test_app.h"
 
@@ -96,8 +94,9 @@ bool PovRayInstalled() { return !FindProgram("povray").empty(); }
 // of the scene's choosing; the name is built from character codes.
 std::string WritingEntry(const std::string& path) {
     std::string name = "concat(";
-    for (char c : path) name += (name.size() > 7 ? "," : "") + std::string("chr(") +
-                                std::to_string(static_cast<unsigned char>(c)) + ")";
+    for (char c : path)
+        name += (name.size() > 7 ? "," : "") + std::string("chr(") +
+                std::to_string(static_cast<unsigned char>(c)) + ")";
     name += ")";
     return "pigment { Red } } } #fopen F " + name +
            " write #write(F, 1) #fclose F #declare Z = sphere { 0, 1 texture { pigment { Red }";
@@ -115,9 +114,12 @@ TEST(RenderCli, ASceneCannotHavePovRayWriteOutsideItsFolder) {
     const char* tmp = std::getenv("TMPDIR");
     const std::string oldTmp = tmp ? tmp : "";
     ::setenv("TMPDIR", dir.Path("tmp").c_str(), 1);
-    const testing::CliRun run = RunCli({"render", "--size", "16", "16", "scene.cad", "out.png"},
-                                       dir.Dir());
-    if (tmp) ::setenv("TMPDIR", oldTmp.c_str(), 1); else ::unsetenv("TMPDIR");
+    const testing::CliRun run =
+        RunCli({"render", "--size", "16", "16", "scene.cad", "out.png"}, dir.Dir());
+    if (tmp)
+        ::setenv("TMPDIR", oldTmp.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
     EXPECT_FALSE(std::filesystem::exists(planted)) << run.err;
     EXPECT_EQ(testing::Listing(dir.Path("victim")), "");
     EXPECT_EQ(testing::Listing(dir.Path("tmp")), "") << "the render folder is removed";
@@ -163,8 +165,9 @@ TEST(RenderCli, SigintOrSigtermEndsPovRayRemovesTheFolderAndEndsWithTheSignal) {
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
-        std::vector<std::string> args = {VEXLOR_CLI_PATH, "render", "--size", "3000", "3000",
-                                         dir.Path("big.cad"), dir.Path("big.png")};
+        std::vector<std::string> args = {
+            VEXLOR_CLI_PATH,     "render",           "--size", "3000", "3000",
+            dir.Path("big.cad"), dir.Path("big.png")};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -4,11 +4,10 @@
 #include "core/child_confinement.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
@@ -71,8 +70,7 @@ TEST(ChildConfinement, OnlyTheGivenFoldersCanBeReachedAndOnlyTheWritableOneWritt
         {"/usr/lib", O_RDONLY | O_DIRECTORY, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OpenInChild(access, c.path, c.flags), c.error)
-            << c.path << " flags " << c.flags;
+        EXPECT_EQ(OpenInChild(access, c.path, c.flags), c.error) << c.path << " flags " << c.flags;
     EXPECT_EQ(ReadFile(dir.Path("home/secret.txt")), "the user's own text\n");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("home/planted.txt")));
     EXPECT_FALSE(std::filesystem::exists(dir.Path("include/made.inc")));

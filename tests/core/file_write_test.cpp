@@ -306,8 +306,8 @@ TEST_F(FileWrite, TheHiddenNameIsMadeNewAndNeverWritesThroughWhatWasThere) {
         SCOPED_TRACE(c.what);
         WriteFile(Path("victim/important.txt"), important);
         fs::remove(Path(".out.pov.vexlor-tmp"));
-        ASSERT_EQ(c.plant(Path("victim/important.txt").c_str(), Path(".out.pov.vexlor-tmp").c_str()),
-                  0);
+        ASSERT_EQ(
+            c.plant(Path("victim/important.txt").c_str(), Path(".out.pov.vexlor-tmp").c_str()), 0);
         const WriteOutcome outcome = WriteFileAtomically(Path("out.pov"), "new scene");
         EXPECT_TRUE(outcome) << WriteFailureText(outcome);
         EXPECT_EQ(ReadFile(Path("victim/important.txt")), important);

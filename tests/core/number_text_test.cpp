@@ -135,7 +135,7 @@ TEST(SingleValue, AValueBeyondASinglesRangeHasNone) {
         std::optional<float> value;
     };
     const Case cases[] = {
-        {"2.5", 2.5f},          {"abc", 0.0f},         {"3.4E38", 3.4e38f},
+        {"2.5", 2.5f},          {"abc", 0.0f},           {"3.4E38", 3.4e38f},
         {"1e39", std::nullopt}, {"-1e39", std::nullopt}, {"1e400", std::nullopt},
         {"1e-50", 0.0f},
     };

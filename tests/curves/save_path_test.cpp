@@ -1,8 +1,7 @@
 #include "curves/save_path.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,7 +163,9 @@ TEST(ReadsAsPointFile, OnlyNumbersBetweenBlanksCommasAndLineEnds) {
         {"my notes\n", false},
         {"1 2 3x\r\n", false},
         {"#!/bin/sh\n", false},
-        {"1 2 3\r\n\x7f" "ELF", false},
+        {"1 2 3\r\n\x7f"
+         "ELF",
+         false},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadsAsPointFile(c.text), c.points) << c.text;
 }
@@ -226,8 +227,9 @@ TEST_F(SavePath, AHostileFolderTouchesNothingButItsOwnSideFiles) {
                   "The path file scene/hard.pth was not written: it is not a point file.",
                   "The path file scene/../victim/notes.pth was not written: it is not a point "
                   "file.",
-                  "The path file " + absolute + "/notes.pth was not written: it is not a point "
-                  "file."}));
+                  "The path file " + absolute +
+                      "/notes.pth was not written: it is not a point "
+                      "file."}));
     for (const auto& m : t.platform.messages) EXPECT_EQ(m.title, title);
 }
 

@@ -29,7 +29,8 @@ using testing::WriteFile;
 const std::string OldCad = "\"SPH 1 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n";
 const std::string OldTex = "\"Red\"\r\n";
 const std::string OldWrl = "-1 -1 1 1\r\n";
-const std::string NewCad = "\"BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n\"SPH 2 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n";
+const std::string NewCad =
+    "\"BOX 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n\"SPH 2 0.0 0.0 0.0 0.0 0.0 0.0 1 1 1\"\r\n";
 const std::string NewTex = "\"Jade\"\r\n\"Blue\"\r\n";
 const std::string NewWrl = "-2 -2 2 2\r\n";
 
@@ -79,9 +80,9 @@ TEST_F(InterruptedSave, YesPutsThePreviousSetBackAndOpensIt) {
               "(No opens the files as they are; their old copies stay until the set is saved "
               "again.)");
     EXPECT_EQ(t.platform.messages[0].title, "Open");
-    EXPECT_TRUE(testing::SameText("cad=" + OldCad + "tex=" + OldTex + "wrl=" + OldWrl +
-                                      "tour.cad tour.tex tour.wrl",
-                                  Files()));
+    EXPECT_TRUE(testing::SameText(
+        "cad=" + OldCad + "tex=" + OldTex + "wrl=" + OldWrl + "tour.cad tour.tex tour.wrl",
+        Files()));
     EXPECT_EQ(t.app.objects.ObjectCount, 1);
     EXPECT_EQ(t.app.objects.TextureEntry(1), "Red");
 }
@@ -100,7 +101,8 @@ TEST_F(InterruptedSave, NoOpensTheFilesAsTheyAreAndTheNextSaveTidiesUp) {
         << t.platform.messages[0].text;
     EXPECT_TRUE(testing::SameText(mixed, Files()));
     EXPECT_EQ(t.app.objects.ObjectCount, 2);
-    ASSERT_TRUE(WriteFilesTogether({{"tour.cad", NewCad}, {"tour.tex", NewTex}, {"tour.wrl", NewWrl}}));
+    ASSERT_TRUE(
+        WriteFilesTogether({{"tour.cad", NewCad}, {"tour.tex", NewTex}, {"tour.wrl", NewWrl}}));
     EXPECT_EQ(Listing("."), "tour.cad tour.tex tour.wrl");
 }
 
@@ -116,9 +118,9 @@ TEST_F(InterruptedSave, ASaveThatOnlyMissedItsCleanUpOpensWithoutAQuestion) {
     WriteFile("tour.wrl", NewWrl);
     ASSERT_TRUE(LoadGeometrySet(t.app, "tour.cad"));
     EXPECT_TRUE(t.platform.messages.empty());
-    EXPECT_TRUE(testing::SameText("cad=" + NewCad + "tex=" + NewTex + "wrl=" + NewWrl +
-                                      "tour.cad tour.tex tour.wrl",
-                                  Files()));
+    EXPECT_TRUE(testing::SameText(
+        "cad=" + NewCad + "tex=" + NewTex + "wrl=" + NewWrl + "tour.cad tour.tex tour.wrl",
+        Files()));
 }
 
 TEST_F(InterruptedSave, TheCompanionSaysSoAndChangesNothing) {

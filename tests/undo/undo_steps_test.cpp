@@ -9,8 +9,8 @@
 #include "script/script_runner.h"
 #include "shell/status_texts.h"
 #include "support/failing_writes.h"
-#include "support/private_mount.h"
 #include "support/fake_ray_trace.h"
+#include "support/private_mount.h"
 #include "undo/undo_commands.h"
 #include "undo/undo_history.h"
 #include "undo/undo_test_support.h"
@@ -224,8 +224,8 @@ TEST(UndoSteps, AFailedWriteBackChangesNothingAndKeepsTheStep) {
         EXPECT_EQ(History(s.app).RedoDepth(), redoDepth) << c.edit;
         EXPECT_EQ(SceneModified(s.app), modified) << c.edit;
         const std::string title = std::string(c.undo) == "UndoCMD" ? "Undo" : "Redo";
-        EXPECT_NE(s.log.str().find("message " + title + " | Could not write " +
-                                   s.Path("pts.dat") + " back: The disk is full. " + c.nothing),
+        EXPECT_NE(s.log.str().find("message " + title + " | Could not write " + s.Path("pts.dat") +
+                                   " back: The disk is full. " + c.nothing),
                   std::string::npos)
             << s.log.str();
         // An edit after a failed Undo must not drop the step that holds the only other copy
