@@ -680,7 +680,7 @@ std::optional<Node> Parser::Object(const Token& keyword) {
                     w == "texture_list")) {
             Expect("{");
             const double count = Float();
-            if (count < 0 || count > static_cast<double>(Limits().triangles))
+            if (!(count >= 0) || count > static_cast<double>(Limits().triangles))
                 Fail(t, "the " + w + " of " + NumberText(count) + " items are too large to import");
             for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
                 if (IsSymbol(",")) Next();
@@ -698,7 +698,7 @@ std::optional<Node> Parser::Object(const Token& keyword) {
                         // texture indices after the face
                     }
                     const auto idx = [&](double d) -> Point {
-                        const auto k2 = static_cast<long long>(d);
+                        const auto k2 = static_cast<long long>(WholeNumber(d));
                         if (k2 < 0 || static_cast<size_t>(k2) >= meshVertices_.size())
                             Fail(t, "a face names vertex " + std::to_string(k2) +
                                         ", which the mesh2 does not have");

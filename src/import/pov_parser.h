@@ -2,6 +2,7 @@
 // The evaluator of the scene language: directives, identifiers, expressions and macros are
 // worked out as the tokens are read, and the objects they make are collected as a tree.
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -87,6 +88,14 @@ struct ParsedScene {
     std::vector<Note> notes;
     size_t dropped = 0;  // objects past the kept count
 };
+
+// A float as an index or a count: rounded down, and -1 when it is not finite or below -1, or
+// beyond any size the importer takes, so that no conversion can overflow.
+inline int WholeNumber(double v) {
+    if (!(v >= -1)) return -1;
+    if (v >= 2e9) return 2'000'000'000;
+    return static_cast<int>(std::floor(v));
+}
 
 class Parser {
   public:

@@ -304,7 +304,7 @@ void Parser::Declare(const Token& at, bool local) {
     std::vector<int> index;
     while (IsSymbol("[")) {
         Next();
-        index.push_back(static_cast<int>(std::floor(Float())));
+        index.push_back(WholeNumber(Float()));
         Expect("]");
     }
     Expect("=");
@@ -788,7 +788,7 @@ Value Parser::Postfix(Value v) {
         if (DirectiveAhead(frames_, tokens_, pushed_)) return v;
         if (v.kind == Value::Kind::Array && IsSymbol("[")) {
             Token at = Next();
-            const int i = static_cast<int>(std::floor(Float()));
+            const int i = WholeNumber(Float());
             Expect("]");
             if (!v.array || i < 0 || static_cast<size_t>(i) >= v.array->size())
                 Fail(at, "the index " + std::to_string(i) + " of " + v.name + " is out of range");
@@ -1224,7 +1224,7 @@ Value Parser::AnyValue() {
                     open = true;
                     sizes.push_back(0);
                 } else {
-                    sizes.push_back(static_cast<int>(std::floor(Float())));
+                    sizes.push_back(WholeNumber(Float()));
                 }
                 Expect("]");
             }

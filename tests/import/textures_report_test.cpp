@@ -113,6 +113,8 @@ const BadCase BadCases[] = {
      "scene.pov:1: the macro M calls itself too deep\n"},
     {"a mesh too large", "mesh {\n#for (I, 1, 600) triangle { 0, x, y } #end\n}\n",
      "scene.pov:2: the meshes hold more than 500 triangles: too large to import\n"},
+    {"an array too large for any count", "#declare A = array[1e300];\n",
+     "scene.pov:1: an array of 2000000000 elements is too large to import\n"},
     {"the scene's own error", "#error \"not for this version\"\n",
      "scene.pov:1: the scene stops with its own #error: not for this version\n"},
 };
