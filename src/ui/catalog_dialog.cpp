@@ -67,6 +67,9 @@ void CatalogDialog::showEvent(QShowEvent* event) {
     combo_->setEditText(QString::fromStdString(state_.Text));
     notice_->setText(QString::fromStdString(state_.Notice));
     notice_->setVisible(!state_.Notice.empty());
+    // The notice wraps: the dialog grows to hold all of its lines.
+    layout()->activate();
+    adjustSize();
     // Only POV-Ray reads these names; the pictures come as they are made.
     if (app_.exports.RayTracerChoice == RayTracer::PovRay)
         swatches_->Request(state_.File, state_.Items);
