@@ -6,6 +6,20 @@
 
 namespace vexlor {
 
+namespace {
+Platform* answering = nullptr;
+}  // namespace
+
+void SetAnsweringPlatform(Platform* platform) { answering = platform; }
+
+void ForgetAnsweringPlatform(Platform* platform) {
+    if (answering == platform) answering = nullptr;
+}
+
+void KeepAnswering() {
+    if (answering) answering->KeepAnswering();
+}
+
 const char* MessageResultCaption(MessageResult result) {
     switch (result) {
         case MessageResult::Ok:

@@ -50,7 +50,20 @@ class Platform {
     virtual RayTraceProcess* RayTracing() { return nullptr; }
     // A second one for File > Render Image, which runs beside the preview.
     virtual RayTraceProcess* FinalRayTracing() { return nullptr; }
+
+    // Long work (reading a large data file, drawing a large scene) calls this at points where
+    // nothing of the scene is half-changed. A platform with a window lets it answer there:
+    // paints, timers and the window system's requests, but no input and no other command.
+    virtual void KeepAnswering() {}
 };
+
+// The platform whose KeepAnswering long work reaches where it has no platform at hand: the
+// window's, while it is there.
+void SetAnsweringPlatform(Platform* platform);
+// Forgets the platform if it is still the one set.
+void ForgetAnsweringPlatform(Platform* platform);
+// KeepAnswering of that platform; nothing when there is none.
+void KeepAnswering();
 
 // The three prompts without title or default text.
 std::string PromptText(Platform& platform, const std::string& message);

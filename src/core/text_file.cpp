@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "core/number_text.h"
+#include "core/platform.h"
 
 namespace vexlor {
 
@@ -51,14 +53,22 @@ std::optional<FileStamp> StampOf(const std::string& path) {
     return StampFrom(st);
 }
 
+namespace {
+// How much of a large file is read at a time.
+constexpr size_t ReadPart = size_t{8} << 20;
+}  // namespace
+
 std::optional<std::string> ReadWholeFile(const std::string& path, FileStamp* stamp) {
     if (!FileExists(path)) return std::nullopt;
     // Not blocking: a name that has become a pipe since the test must not hang the program.
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     struct stat st {};
     if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    // One read of the size the file has; a file that grows meanwhile is read to its end.
-    std::string content(static_cast<size_t>(st.st_size), '\0');
+    // Read to the size the file has, a large file in parts so that the window can answer in
+    // between; a file that grows meanwhile is read to its end.
+    const size_t size = static_cast<size_t>(st.st_size);
+    std::string content;
+    content.reserve(size);
     size_t filled = 0;
     const auto readInto = [&](char* into, size_t room) {
         ssize_t got = 0;
@@ -66,13 +76,16 @@ std::optional<std::string> ReadWholeFile(const std::string& path, FileStamp* sta
         while (got < 0 && errno == EINTR);
         return got;
     };
-    while (filled < content.size()) {
+    while (filled < size) {
+        content.resize(filled + std::min(size - filled, ReadPart));
         const ssize_t got = readInto(content.data() + filled, content.size() - filled);
         if (got < 0) return std::nullopt;
         if (got == 0) break;
         filled += static_cast<size_t>(got);
+        if (filled < size) KeepAnswering();
     }
-    if (filled == content.size()) {
+    content.resize(filled);
+    if (filled == size) {
         char more[4096];
         for (ssize_t got; (got = readInto(more, sizeof more)) != 0;) {
             if (got < 0) return std::nullopt;

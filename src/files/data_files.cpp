@@ -1,6 +1,9 @@
 #include "files/data_files.h"
 
+#include <algorithm>
+
 #include "core/number_text.h"
+#include "core/platform.h"
 #include "core/text_file.h"
 
 namespace vexlor {
@@ -10,6 +13,9 @@ namespace {
 // The numbers of the text, group by group; the end-of-file test comes before each number, so
 // line breaks and spacing play no part, and an incomplete last group is dropped. Parsed where
 // the numbers lie, straight into the groups.
+// How many groups are read between two chances for the window to answer.
+constexpr size_t AnswerEvery = 4096;
+
 template <size_t N>
 std::vector<std::array<Vec3, N>> ParseGroups(std::string content) {
     std::vector<std::array<Vec3, N>> groups;
@@ -27,11 +33,24 @@ std::vector<std::array<Vec3, N>> ParseGroups(std::string content) {
             if (filled == 3 * N) {
                 groups.push_back(group);
                 filled = 0;
+                if (groups.size() % AnswerEvery == 0) KeepAnswering();
             }
         }
     }
-    // The text is gone by now, so the copy to the exact size adds nothing to the peak.
-    if (groups.capacity() - groups.size() > groups.size() / 4) groups.shrink_to_fit();
+    // The text is gone by now, so the copy to the exact size adds nothing to the peak. It is
+    // copied in parts, so that the window can answer in between.
+    if (groups.capacity() - groups.size() > groups.size() / 4) {
+        std::vector<std::array<Vec3, N>> exact;
+        exact.reserve(groups.size());
+        for (size_t at = 0; at < groups.size(); at += 64 * AnswerEvery) {
+            KeepAnswering();
+            const size_t end = std::min(groups.size(), at + 64 * AnswerEvery);
+            exact.insert(exact.end(), groups.begin() + static_cast<ptrdiff_t>(at),
+                         groups.begin() + static_cast<ptrdiff_t>(end));
+        }
+        KeepAnswering();
+        groups = std::move(exact);
+    }
     return groups;
 }
 

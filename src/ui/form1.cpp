@@ -62,8 +62,9 @@ Form1::Form1(QWidget* parent)
     client_->setObjectName("Form1Client");
     setCentralWidget(client_);
     picture_->setParent(client_);
-    new PictureMouse(app_, picture_, [this] { SyncFromState(); });
-    picture_->SetRepaintRequest([this] { Picture1Repaint(app_); });
+    new PictureMouse(app_, picture_, platform_.Gate(), [this] { SyncFromState(); });
+    picture_->SetRepaintRequest(
+        [this] { platform_.Gate().Run([this] { Picture1Repaint(app_); }); });
     picture_->SetOverlay([this](QPainter& painter) {
         highlight_.Paint(painter, [this](float x, float y) { return picture_->ToPixels(x, y); });
     });
@@ -94,8 +95,10 @@ Form1::~Form1() {
 }
 
 void Form1::StartUp() {
-    vexlor::StartUp(app_);
-    SyncFromState();
+    platform_.Gate().Run([this] {
+        vexlor::StartUp(app_);
+        SyncFromState();
+    });
 }
 
 void Form1::BuildMenus() {
@@ -239,13 +242,21 @@ void Form1::resizeEvent(QResizeEvent* event) {
     LayOut();
     // The picture is drawn again at its new size.
     if (picture_->size() != before) {
-        app_.surface.Clear();
-        RedrawAll(app_);
-        SyncFromState();
+        platform_.Gate().Run([this] {
+            app_.surface.Clear();
+            RedrawAll(app_);
+            SyncFromState();
+        });
     }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    // Closed while a long command lets the window answer: the window is asked once it is done.
+    if (platform_.Gate().Answering()) {
+        event->ignore();
+        platform_.Gate().Run([this] { close(); });
+        return;
+    }
     if (!platform_.Quitting()) RunCommand("ExitCMD");
     if (platform_.Quitting())
         event->accept();
@@ -314,10 +325,12 @@ void Form1::BuildPreviewDock() {
 }
 
 void Form1::RunCommand(const std::string& name) {
-    RunNamedCommand(app_, name);
-    // The command may have rewritten the current object's data file.
-    highlight_.Forget();
-    SyncFromState();
+    platform_.Gate().Run([this, name] {
+        RunNamedCommand(app_, name);
+        // The command may have rewritten the current object's data file.
+        highlight_.Forget();
+        SyncFromState();
+    });
 }
 
 void Form1::SyncFromState() {

@@ -33,7 +33,8 @@ class Form1 : public QMainWindow {
     QtPlatform& Platform() { return platform_; }
     // The first activation: reset, maximise and the modal ray-tracer choice.
     void StartUp();
-    // Runs the command of control `name` on the program state and shows its outcome.
+    // Runs the command of control `name` on the program state and shows its outcome; after the
+    // running command when one is under way.
     void RunCommand(const std::string& name);
     // A text box's text changed: runs the command bound to it, when there is one.
     void RunTextChange(const std::string& name);

@@ -9,6 +9,7 @@
 #include "commands/pointer_dispatch.h"
 #include "commands/run_command.h"
 #include "export/render_preview.h"
+#include "ui/command_gate.h"
 #include "ui/picture_widget.h"
 #include "view/pointer_input.h"
 #include "view/view_commands.h"
@@ -22,8 +23,9 @@ constexpr int WheelStep = 120;
 
 }  // namespace
 
-PictureMouse::PictureMouse(App& app, PictureWidget* picture, std::function<void()> shown)
-    : QObject(picture), app_(app), picture_(picture), shown_(std::move(shown)) {
+PictureMouse::PictureMouse(App& app, PictureWidget* picture, CommandGate& gate,
+                           std::function<void()> shown)
+    : QObject(picture), app_(app), picture_(picture), gate_(gate), shown_(std::move(shown)) {
     picture_->setMouseTracking(true);
     picture_->installEventFilter(this);
 }
@@ -38,6 +40,15 @@ void PictureMouse::SetLeftHeld(bool held) {
 }
 
 bool PictureMouse::eventFilter(QObject* watched, QEvent* event) {
+    // No input arrives while a command lets the window answer; what does (paints, resizes)
+    // passes on.
+    if (gate_.Answering()) return false;
+    bool handled = false;
+    gate_.Run([&] { handled = Filter(watched, event); });
+    return handled;
+}
+
+bool PictureMouse::Filter(QObject* watched, QEvent* event) {
     // While the left button is held every key comes here first, wherever the focus is. During
     // a drag no key runs a command (an Undo in mid-drag would undo under the drag's feet); Esc
     // ends the drag and puts the object back.

@@ -14,13 +14,15 @@ struct App;
 
 namespace vexlor::ui {
 
+class CommandGate;
 class PictureWidget;
 
 class PictureMouse : public QObject {
     Q_OBJECT
   public:
-    // `shown` runs after each event that may have changed the state.
-    PictureMouse(App& app, PictureWidget* picture, std::function<void()> shown);
+    // `shown` runs after each event that may have changed the state. The commands of the
+    // pointer go through `gate` like every other command.
+    PictureMouse(App& app, PictureWidget* picture, CommandGate& gate, std::function<void()> shown);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,9 +30,11 @@ class PictureMouse : public QObject {
   private:
     // Held, every key event passes here first, so Esc ends a drag wherever the focus is.
     void SetLeftHeld(bool held);
+    bool Filter(QObject* watched, QEvent* event);
 
     App& app_;
     PictureWidget* picture_;
+    CommandGate& gate_;
     std::function<void()> shown_;
     bool leftHeld_ = false;  // the left button is down after a press on the picture
     bool dragging_ = false;

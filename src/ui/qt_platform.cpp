@@ -32,9 +32,13 @@ QString WindowTitleOr(const std::string& title) {
 QtPlatform::QtPlatform(QWidget* mainWindow)
     : mainWindow_(mainWindow),
       rayTrace_(std::make_unique<QtRayTrace>()),
-      finalRayTrace_(std::make_unique<QtRayTrace>()) {}
+      finalRayTrace_(std::make_unique<QtRayTrace>()) {
+    SetAnsweringPlatform(this);
+}
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() { ForgetAnsweringPlatform(this); }
+
+void QtPlatform::KeepAnswering() { gate_.KeepAnswering(); }
 
 RayTraceProcess* QtPlatform::RayTracing() { return rayTrace_.get(); }
 QtRayTrace& QtPlatform::RayTrace() { return *rayTrace_; }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/platform.h"
+#include "ui/command_gate.h"
 
 class QDialog;
 
@@ -50,6 +51,9 @@ class QtPlatform : public Platform {
     QtRayTrace& RayTrace();
     RayTraceProcess* FinalRayTracing() override;
     QtRayTrace& FinalRayTrace();
+    // The window answers during long work, rate-limited; commands go through the gate.
+    void KeepAnswering() override;
+    CommandGate& Gate() { return gate_; }
 
   private:
     QPointer<QWidget> mainWindow_;
@@ -57,6 +61,7 @@ class QtPlatform : public Platform {
     std::unique_ptr<QtRayTrace> rayTrace_;
     bool quitting_ = false;
     std::unique_ptr<QtRayTrace> finalRayTrace_;
+    CommandGate gate_;
 };
 
 // The title a prompt or message box shows when the command gives none.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/platform.h"
 #include "view/draw_object.h"
 
 namespace vexlor {
@@ -136,7 +137,9 @@ void DrawPolygon(const Pen& pen, const Triangle& corners, const Transform& t) {
 void DrawTriangleMesh(const Pen& pen, const std::vector<Triangle>& triangles, const Transform& t) {
     const PreparedTransform m(t);
     Surface& surface = pen.surface;
+    size_t drawn = 0;
     for (const Triangle& tri : triangles) {
+        if (++drawn % 8192 == 0) KeepAnswering();
         // Each corner is projected once for its two edges.
         const ScreenPoint a = ProjectPoint(pen.view, m.RST(tri[0]));
         const ScreenPoint b = ProjectPoint(pen.view, m.RST(tri[1]));

@@ -36,7 +36,10 @@ void RedrawAll(App& app) {
         DrawGrid(view, app.surface, view.CurrentGrid);
     }
     DrawAxes(app);
-    for (int i = 1; i <= app.objects.ObjectCount; ++i) DrawObject(app, app.objects.Record(i));
+    for (int i = 1; i <= app.objects.ObjectCount; ++i) {
+        app.platform.KeepAnswering();
+        DrawObject(app, app.objects.Record(i));
+    }
     const PointList& points = app.points;
     if (points.PointCount >= 1) {
         DrawPointMarker(view, app.surface, points.Points[0]);

@@ -1,6 +1,7 @@
 // The window while it opens, redraws or zooms a scene of a million triangles: the time from the
 // command to the full picture on Picture1 (1090 pixels square), and the longest the event loop
-// goes without answering a timer that fires every 5 ms ("longest_gap_ms"). Beside them the bare
+// goes without answering a timer that fires every 5 ms ("longest_gap_ms"); the commands let the
+// window answer as they do in the program. Beside them the bare
 // work: QPainter drawing the same segments on an image of the same size.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "shell/startup.h"
 #include "state/app.h"
 #include "support/test_app.h"
+#include "ui/command_gate.h"
 #include "ui/picture_widget.h"
 #include "view/view_commands.h"
 #include "view/view_window.h"
@@ -29,6 +31,15 @@ namespace {
 constexpr int Side = 1090;
 
 enum class Step { Open, Redraw, Zoom };
+
+// The scripted answers of the fake platform, with the window's way of answering during long work.
+class AnsweringPlatform : public testing::FakePlatform {
+  public:
+    AnsweringPlatform() { SetAnsweringPlatform(this); }
+    ~AnsweringPlatform() override { ForgetAnsweringPlatform(this); }
+    void KeepAnswering() override { gate.KeepAnswering(); }
+    ui::CommandGate gate;
+};
 
 // Runs `command` from the event loop and serves events until the picture is finished; returns
 // the longest gap between two ticks of a 5 ms timer meanwhile.
@@ -61,12 +72,12 @@ void InWindow(benchmark::State& state, const BenchScene& scene, Step step) {
     picture.resize(Side, Side);
     picture.show();
     QApplication::processEvents();
-    auto platform = std::make_unique<testing::FakePlatform>();
+    auto platform = std::make_unique<AnsweringPlatform>();
     auto app = std::make_unique<App>(*platform, picture);
     NewScene(*app);
     if (step != Step::Open) {
         ChooseFile(*platform, *app, scene.cad);
-        UntilDrawn(picture, [&] { OpenCMD(*app); });
+        UntilDrawn(picture, [&] { platform->gate.Run([&] { OpenCMD(*app); }); });
     }
     qint64 longest = 0;
     bool in = true;
@@ -74,19 +85,21 @@ void InWindow(benchmark::State& state, const BenchScene& scene, Step step) {
         if (step == Step::Open) {
             state.PauseTiming();
             SharedDataFiles().Clear();
-            platform = std::make_unique<testing::FakePlatform>();
+            platform = std::make_unique<AnsweringPlatform>();
             app = std::make_unique<App>(*platform, picture);
             NewScene(*app);
             ChooseFile(*platform, *app, scene.cad);
             state.ResumeTiming();
         }
         longest = std::max(longest, UntilDrawn(picture, [&] {
-                               if (step == Step::Open) OpenCMD(*app);
-                               if (step == Step::Redraw) {
-                                   picture.Clear();
-                                   RedrawAll(*app);
-                               }
-                               if (step == Step::Zoom) (in ? ZoomInCMD : ZoomOutCMD)(*app);
+                               platform->gate.Run([&] {
+                                   if (step == Step::Open) OpenCMD(*app);
+                                   if (step == Step::Redraw) {
+                                       picture.Clear();
+                                       RedrawAll(*app);
+                                   }
+                                   if (step == Step::Zoom) (in ? ZoomInCMD : ZoomOutCMD)(*app);
+                               });
                            }));
         in = !in;
     }
