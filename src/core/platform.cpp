@@ -10,7 +10,11 @@ namespace {
 Platform* answering = nullptr;
 }  // namespace
 
-void SetAnsweringPlatform(Platform* platform) { answering = platform; }
+Platform* SetAnsweringPlatform(Platform* platform) {
+    Platform* const before = answering;
+    answering = platform;
+    return before;
+}
 
 void ForgetAnsweringPlatform(Platform* platform) {
     if (answering == platform) answering = nullptr;

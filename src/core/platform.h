@@ -58,8 +58,8 @@ class Platform {
 };
 
 // The platform whose KeepAnswering long work reaches where it has no platform at hand: the
-// window's, while it is there.
-void SetAnsweringPlatform(Platform* platform);
+// window's, while it is there, or the one of the command that runs. Returns the one before.
+Platform* SetAnsweringPlatform(Platform* platform);
 // Forgets the platform if it is still the one set.
 void ForgetAnsweringPlatform(Platform* platform);
 // KeepAnswering of that platform; nothing when there is none.

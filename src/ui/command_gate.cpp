@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "core/platform.h"
+
 namespace vexlor::ui {
 
-CommandGate::CommandGate() {
+CommandGate::CommandGate(Platform* platform) : platform_(platform) {
     clock_.start();
     // Each time the event loop takes up its events again the clock starts anew.
     if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
@@ -24,9 +26,15 @@ void CommandGate::Run(std::function<void()> command) {
     }
     // What was kept while work outside any command let the window answer comes first.
     RunKept();
+    RunNow(command);
+    RunKept();
+}
+
+void CommandGate::RunNow(const std::function<void()>& command) {
+    Platform* const before = platform_ ? SetAnsweringPlatform(platform_) : nullptr;
     clock_.restart();
     command();
-    RunKept();
+    if (platform_) SetAnsweringPlatform(before);
 }
 
 void CommandGate::RunKept() {
@@ -37,8 +45,7 @@ void CommandGate::RunKept() {
     while (!kept_.empty() && !answering_) {
         std::function<void()> next = std::move(kept_.front());
         kept_.pop_front();
-        clock_.restart();
-        next();
+        RunNow(next);
     }
     runningKept_ = false;
 }

@@ -11,11 +11,16 @@
 #include <deque>
 #include <functional>
 
+namespace vexlor {
+class Platform;
+}
+
 namespace vexlor::ui {
 
 class CommandGate {
   public:
-    CommandGate();
+    // Long work without a platform at hand reaches `platform` while the gate runs a command.
+    explicit CommandGate(Platform* platform = nullptr);
     ~CommandGate();
     CommandGate(const CommandGate&) = delete;
     CommandGate& operator=(const CommandGate&) = delete;
@@ -38,6 +43,9 @@ class CommandGate {
   private:
     void RunKept();
 
+    void RunNow(const std::function<void()>& command);
+
+    Platform* platform_;
     QElapsedTimer clock_;
     QMetaObject::Connection awake_;
     std::chrono::milliseconds interval_{30};

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "state/app.h"
 #include "view/draw_object.h"
+#include "view/line_raster.h"
 
 namespace vexlor::ui {
 
@@ -59,25 +60,45 @@ void HighlightOverlay::Circle(float x, float y, float radius) {
 
 void HighlightOverlay::Paint(QPainter& painter,
                              const std::function<QPointF(float, float)>& toPixels) const {
-    if (!on_ || Empty()) return;
-    // A wide pen is stroked as outlines, many times slower than a hairline: the lines are drawn
-    // as hairlines twice, the second time a pixel lower and to the right.
-    painter.setPen(QPen(Color(), 0));
-    painter.setBrush(Qt::NoBrush);
-    std::vector<QLineF> pixels;
+    if (!on_ || Empty() || !painter.device()) return;
+    // Drawn by the wireframe's own rasteriser into a transparent layer of the device's pixels:
+    // QPainter takes far too long over a large mesh. The lines are drawn twice, the second time
+    // a pixel lower and to the right, so that they stand out as a wide pen would.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    QImage layer(painter.device()->width() * static_cast<int>(std::ceil(ratio)),
+                 painter.device()->height() * static_cast<int>(std::ceil(ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    const uint32_t color = Color().rgba();
+    std::vector<PixelSegment> segments;
+    segments.reserve(2 * lines_.size() + 64 * circles_.size());
+    auto add = [&](PixelSegment s) {
+        if (ClipSegment(s, layer.width(), layer.height())) segments.push_back(s);
+    };
+    std::vector<PixelSegment> pixels;
     pixels.reserve(lines_.size());
-    for (const QLineF& l : lines_)
-        pixels.emplace_back(toPixels(static_cast<float>(l.x1()), static_cast<float>(l.y1())),
-                            toPixels(static_cast<float>(l.x2()), static_cast<float>(l.y2())));
-    painter.drawLines(pixels.data(), static_cast<int>(pixels.size()));
-    painter.translate(1, 1);
-    painter.drawLines(pixels.data(), static_cast<int>(pixels.size()));
-    painter.translate(-1, -1);
-    for (const Marker& m : circles_) {
-        const QPointF c = toPixels(m.x, m.y);
-        const QPointF edge = toPixels(m.x + m.radius, m.y + m.radius);
-        painter.drawEllipse(c, std::fabs(edge.x() - c.x()), std::fabs(edge.y() - c.y()));
+    for (const QLineF& l : lines_) {
+        const QPointF a = toPixels(static_cast<float>(l.x1()), static_cast<float>(l.y1())) * ratio;
+        const QPointF b = toPixels(static_cast<float>(l.x2()), static_cast<float>(l.y2())) * ratio;
+        pixels.push_back({static_cast<float>(a.x()), static_cast<float>(a.y()),
+                          static_cast<float>(b.x()), static_cast<float>(b.y()), color});
     }
+    for (const PixelSegment& s : pixels) add(s);
+    for (const PixelSegment& s : pixels) add({s.x1 + 1, s.y1 + 1, s.x2 + 1, s.y2 + 1, color});
+    std::vector<PixelSegment> outline;
+    for (const Marker& m : circles_) {
+        const QPointF c = toPixels(m.x, m.y) * ratio;
+        const QPointF edge = toPixels(m.x + m.radius, m.y + m.radius) * ratio;
+        outline.clear();
+        AppendEllipse(outline, c.x(), c.y(), std::fabs(edge.x() - c.x()),
+                      std::fabs(edge.y() - c.y()), color);
+        for (const PixelSegment& s : outline) add(s);
+    }
+    const PixelBuffer buffer{reinterpret_cast<uint32_t*>(layer.bits()), layer.width(),
+                             layer.height(), layer.bytesPerLine() / 4};
+    DrawSegments(segments.data(), segments.size(), buffer, RasterBands(layer.height()));
+    layer.setDevicePixelRatio(std::ceil(ratio));
+    painter.drawImage(0, 0, layer);
 }
 
 }  // namespace vexlor::ui

@@ -80,7 +80,20 @@ void PictureWidget::HoldDrawingAfter(long chunks) { image_.Worker()->HoldAfter(c
 bool PictureWidget::DrawingHeld() const { return image_.Worker()->Held(); }
 
 void PictureWidget::SetScale(float left, float top, float right, float bottom) {
+    const QPointF before[2] = {ToPixels(0, 0), ToPixels(1, 1)};
     image_.SetScale(left, top, right, bottom);
+    // The overlay lies elsewhere once the scale is another.
+    if (ToPixels(0, 0) != before[0] || ToPixels(1, 1) != before[1]) overlayPainted_ = QImage();
+}
+
+void PictureWidget::SetOverlay(std::function<void(QPainter&)> paint) {
+    overlay_ = std::move(paint);
+    overlayPainted_ = QImage();
+}
+
+void PictureWidget::OverlayChanged() {
+    overlayPainted_ = QImage();
+    Changed();
 }
 
 QPointF PictureWidget::ToUser(const QPointF& pixels) const { return image_.ToUser(pixels); }
@@ -131,12 +144,25 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     } else {
         p.drawImage(0, 0, image_.Image());
     }
-    // Whatever is laid over the picture is painted here, after it.
-    if (overlay_) overlay_(p);
+    // Whatever is laid over the picture is shown here, after it.
+    if (overlay_) {
+        // At the screen's own resolution, as the widget is painted.
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (overlayPainted_.size() != pixels) {
+            overlayPainted_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            overlayPainted_.setDevicePixelRatio(ratio);
+            overlayPainted_.fill(Qt::transparent);
+            QPainter overlay(&overlayPainted_);
+            overlay_(overlay);
+        }
+        p.drawImage(0, 0, overlayPainted_);
+    }
 }
 
 void PictureWidget::resizeEvent(QResizeEvent* event) {
     image_.Resize(event->size());
+    overlayPainted_ = QImage();
     QWidget::resizeEvent(event);
 }
 

@@ -52,10 +52,11 @@ class PictureWidget : public QWidget, public Surface {
     QPointF ToUser(const QPointF& pixels) const;
     QPointF ToPixels(float x, float y) const;
 
-    // Painted over the image at every paint, in widget pixels; never part of Image().
-    void SetOverlay(std::function<void(QPainter&)> paint) { overlay_ = std::move(paint); }
+    // Painted over the image, in widget pixels; never part of Image(). It is painted once into
+    // a picture of its own and shown from there until it changes.
+    void SetOverlay(std::function<void(QPainter&)> paint);
     // The overlay changed: the widget is painted again from the image, which stays as it is.
-    void OverlayChanged() { Changed(); }
+    void OverlayChanged();
     QSize sizeHint() const override;
 
   signals:
@@ -82,6 +83,9 @@ class PictureWidget : public QWidget, public Surface {
     ImageSurface image_;
     std::function<void()> repaintRequest_;
     std::function<void(QPainter&)> overlay_;
+    // The overlay as last painted, transparent where it has nothing; null when it must be
+    // painted again (it changed, or the widget's size or scale did).
+    QImage overlayPainted_;
     // Set while an update of our own is on its way, so its paint event is not taken for one the
     // window system asked for.
     bool ownUpdatePending_ = false;

@@ -32,7 +32,8 @@ QString WindowTitleOr(const std::string& title) {
 QtPlatform::QtPlatform(QWidget* mainWindow)
     : mainWindow_(mainWindow),
       rayTrace_(std::make_unique<QtRayTrace>()),
-      finalRayTrace_(std::make_unique<QtRayTrace>()) {
+      finalRayTrace_(std::make_unique<QtRayTrace>()),
+      gate_(this) {
     SetAnsweringPlatform(this);
 }
 

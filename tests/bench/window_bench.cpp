@@ -38,7 +38,7 @@ class AnsweringPlatform : public testing::FakePlatform {
     AnsweringPlatform() { SetAnsweringPlatform(this); }
     ~AnsweringPlatform() override { ForgetAnsweringPlatform(this); }
     void KeepAnswering() override { gate.KeepAnswering(); }
-    ui::CommandGate gate;
+    ui::CommandGate gate{this};
 };
 
 // Runs `command` from the event loop and serves events until the picture is finished; returns
