@@ -142,8 +142,9 @@ void WriteMesh(const Item& o) {
     if (const auto triangles = o.out.Triangles(o.Text(2))) {
         LineWriter& lines = o.out.lines;
         std::string& text = lines.Buffer();
-        // About the length of a triangle of everyday numbers, so the buffer grows once.
-        text.reserve(text.size() + triangles->size() * 150);
+        // Twice the length of a triangle of everyday numbers, so the buffer is never moved to a
+        // larger one on its way: the pages that are never written are never taken.
+        text.reserve(text.size() + triangles->size() * 320);
         for (size_t i = 0; i < triangles->size(); ++i) {
             const Triangle& tri = (*triangles)[i];
             if (i > 0) lines.WriteLine("+");

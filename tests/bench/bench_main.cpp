@@ -1,6 +1,6 @@
 // The benchmarks of VEXLOR's work at scale, each beside the bare work it is measured against
 // in the same run: "WORK/vexlor" and "WORK/baseline". After the runs a table gives, for every
-// work, both times and their ratio. `make bench` builds and runs them; the scenes are written
+// work, both times and their ratio, and for the window's works the longest gap of its event loop. `make bench` builds and runs them; the scenes are written
 // on the first run into bench-data in the working directory (or $VEXLOR_BENCH_DATA).
 
 #include <benchmark/benchmark.h>
@@ -23,6 +23,9 @@ const std::map<std::string, double>& Goals() {
     return goals;
 }
 
+// The longest the window may go without answering while it works.
+constexpr double GapGoal = 50;
+
 // The console report, and each run's real time per iteration kept for the table.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
@@ -41,12 +44,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 times_[name] = ms;
             else
                 times_.emplace(name, ms);
+            // The window's works count the longest gap of the event loop too.
+            if (const auto gap = run.counters.find("longest_gap_ms"); gap != run.counters.end()) {
+                if (median)
+                    gaps_[name] = gap->second.value;
+                else
+                    gaps_.emplace(name, gap->second.value);
+            }
         }
     }
 
     void PrintRatios() const {
-        std::printf("\n%-28s %14s %14s %8s %10s\n", "work", "vexlor (ms)", "baseline (ms)", "ratio",
-                    "goal (ms)");
+        std::printf("\n%-28s %14s %14s %8s %10s %10s %10s\n", "work", "vexlor (ms)",
+                    "baseline (ms)", "ratio", "goal (ms)", "gap (ms)", "gap goal");
         for (const auto& [name, ms] : times_) {
             const size_t slash = name.find('/');
             if (name.compare(slash + 1, std::string::npos, "vexlor") != 0) continue;
@@ -54,19 +64,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
             const auto goal = Goals().find(work);
             const std::string goalText =
                 goal == Goals().end() ? "-" : std::to_string(static_cast<int>(goal->second));
+            const auto gap = gaps_.find(name);
+            const bool hasGap = gap != gaps_.end();
+            const std::string gapText = hasGap ? std::to_string(static_cast<int>(gap->second)) : "-";
+            const std::string gapGoal = hasGap ? std::to_string(static_cast<int>(GapGoal)) : "-";
             const auto base = times_.find(work + "/baseline");
             if (base == times_.end()) {
-                std::printf("%-28s %14.1f %14s %8s %10s\n", work.c_str(), ms, "-", "-",
-                            goalText.c_str());
+                std::printf("%-28s %14.1f %14s %8s %10s %10s %10s\n", work.c_str(), ms, "-", "-",
+                            goalText.c_str(), gapText.c_str(), gapGoal.c_str());
                 continue;
             }
-            std::printf("%-28s %14.1f %14.1f %8.2f %10s\n", work.c_str(), ms, base->second,
-                        ms / base->second, goalText.c_str());
+            std::printf("%-28s %14.1f %14.1f %8.2f %10s %10s %10s\n", work.c_str(), ms,
+                        base->second, ms / base->second, goalText.c_str(), gapText.c_str(),
+                        gapGoal.c_str());
         }
     }
 
   private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> gaps_;
 };
 
 }  // namespace
