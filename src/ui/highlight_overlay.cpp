@@ -75,14 +75,14 @@ void HighlightOverlay::Paint(QPainter& painter,
     auto add = [&](PixelSegment s) {
         if (ClipSegment(s, layer.width(), layer.height())) segments.push_back(s);
     };
+    // The user scale maps onto the pixels along each axis alone: one scale and offset each.
+    const QPointF origin = toPixels(0, 0) * ratio, unit = toPixels(1, 1) * ratio - origin;
+    const auto x = [&](qreal u) { return static_cast<float>(origin.x() + u * unit.x()); };
+    const auto y = [&](qreal v) { return static_cast<float>(origin.y() + v * unit.y()); };
     std::vector<PixelSegment> pixels;
     pixels.reserve(lines_.size());
-    for (const QLineF& l : lines_) {
-        const QPointF a = toPixels(static_cast<float>(l.x1()), static_cast<float>(l.y1())) * ratio;
-        const QPointF b = toPixels(static_cast<float>(l.x2()), static_cast<float>(l.y2())) * ratio;
-        pixels.push_back({static_cast<float>(a.x()), static_cast<float>(a.y()),
-                          static_cast<float>(b.x()), static_cast<float>(b.y()), color});
-    }
+    for (const QLineF& l : lines_)
+        pixels.push_back({x(l.x1()), y(l.y1()), x(l.x2()), y(l.y2()), color});
     for (const PixelSegment& s : pixels) add(s);
     for (const PixelSegment& s : pixels) add({s.x1 + 1, s.y1 + 1, s.x2 + 1, s.y2 + 1, color});
     std::vector<PixelSegment> outline;

@@ -1,7 +1,8 @@
 // The benchmarks of VEXLOR's work at scale, each beside the bare work it is measured against
 // in the same run: "WORK/vexlor" and "WORK/baseline". After the runs a table gives, for every
-// work, both times and their ratio, and for the window's works the longest gap of its event loop. `make bench` builds and runs them; the scenes are written
-// on the first run into bench-data in the working directory (or $VEXLOR_BENCH_DATA).
+// work, both times and their ratio, and for the window's works the longest gap of its event loop.
+// `make bench` builds and runs them; the scenes are written on the first run into bench-data in the
+// working directory (or $VEXLOR_BENCH_DATA).
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +67,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 goal == Goals().end() ? "-" : std::to_string(static_cast<int>(goal->second));
             const auto gap = gaps_.find(name);
             const bool hasGap = gap != gaps_.end();
-            const std::string gapText = hasGap ? std::to_string(static_cast<int>(gap->second)) : "-";
+            const std::string gapText =
+                hasGap ? std::to_string(static_cast<int>(gap->second)) : "-";
             const std::string gapGoal = hasGap ? std::to_string(static_cast<int>(GapGoal)) : "-";
             const auto base = times_.find(work + "/baseline");
             if (base == times_.end()) {

@@ -106,7 +106,11 @@ TEST_F(KeepAnswering, TimersFireDuringALongRedrawAndACommandTheyStartRunsAfterIt
     EXPECT_EQ(zoomBefore, unzoomed);
     EXPECT_EQ(zoomAfterAttempt, unzoomed) << "the zoom waited for the redraw";
     EXPECT_NE(zoomedAfterRedraw, unzoomed) << "the zoom ran once the redraw had ended";
+#ifdef NDEBUG
+    // The window's goal; a build with checks and without optimisation takes far longer for
+    // each step of the work.
     EXPECT_LT(longest, 50) << ticks << " ticks in " << redrawTook << " ms";
+#endif
     if (redrawTook >= 20) {
         EXPECT_GE(ticks, 1) << redrawTook << " ms without a tick";
     }
