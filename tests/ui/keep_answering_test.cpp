@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -149,15 +150,29 @@ TEST_F(KeepAnswering, CommandsStartedMeanwhileRunInTheOrderTheyCame) {
     EXPECT_TRUE(form.Picture()->Image() == plain.Picture()->Image());
 }
 
-TEST_F(KeepAnswering, AWindowClosedMeanwhileClosesOnceTheCommandIsDone) {
-    bool visibleThen = false;
+TEST_F(KeepAnswering, TheCloseBoxPressedMeanwhileAsksOnceTheCommandIsDone) {
+    // The close box asks as Exit does; here the question is answered with Escape.
+    bool closed = false, modalThen = true;
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked << (closed ? "after close: " : "before close: ") + box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    answer.start(1);
     QTimer::singleShot(0, [&] {
         form.close();
-        visibleThen = form.isVisible();
+        modalThen = QApplication::activeModalWidget() != nullptr;
+        closed = true;
     });
     form.RunCommand("RedrawCMD");
-    EXPECT_TRUE(visibleThen);
-    EXPECT_FALSE(form.isVisible());
+    answer.stop();
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(modalThen) << "no question in the middle of the redraw";
+    EXPECT_EQ(asked, QStringList{"after close: EXIT"});
+    EXPECT_TRUE(form.isVisible()) << "Escape keeps the program";
 }
 
 TEST(KeepAnsweringSmall, ASmallCommandNeverLetsTheWindowAnswer) {
