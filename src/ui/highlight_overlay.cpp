@@ -1,6 +1,7 @@
 #include "ui/highlight_overlay.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "bezier/bezier_editor.h"
@@ -42,15 +43,34 @@ bool HighlightOverlay::Update(const App& app) {
     Clear();
     if (key_ != "off" && key_ != "none")
         DrawObject(app.objects.Record(app.objects.CurrentObject), app.view, *this);
+    if (outlineOnly_) {
+        lines_ = {QLineF(left_, top_, right_, top_), QLineF(right_, top_, right_, bottom_),
+                  QLineF(right_, bottom_, left_, bottom_), QLineF(left_, bottom_, left_, top_)};
+    }
     return true;
 }
 
 void HighlightOverlay::Clear() {
     lines_.clear();
     circles_.clear();
+    outlineOnly_ = false;
 }
 
 void HighlightOverlay::Line(float x1, float y1, float x2, float y2) {
+    if (lines_.empty() && !outlineOnly_) {
+        left_ = right_ = x1;
+        top_ = bottom_ = y1;
+    }
+    left_ = std::min({left_, x1, x2});
+    right_ = std::max({right_, x1, x2});
+    top_ = std::min({top_, y1, y2});
+    bottom_ = std::max({bottom_, y1, y2});
+    if (outlineOnly_) return;
+    if (lines_.size() >= MaxLines) {
+        outlineOnly_ = true;
+        lines_.clear();
+        return;
+    }
     lines_.emplace_back(x1, y1, x2, y2);
 }
 

@@ -35,6 +35,7 @@ class HighlightOverlay : public Surface {
     // Paints the lines and markers; toPixels maps the surface's user scale onto the widget.
     void Paint(QPainter& painter, const std::function<QPointF(float, float)>& toPixels) const;
     bool Empty() const { return lines_.empty() && circles_.empty(); }
+    const std::vector<QLineF>& Lines() const { return lines_; }
 
     // The drawing of the object lands here, in user units.
     void SetScale(float, float, float, float) override {}
@@ -50,6 +51,11 @@ class HighlightOverlay : public Surface {
     };
     bool on_ = true;
     std::string key_;
+    // An object of more lines than this (a mesh of a million triangles) is shown by the
+    // rectangle around its drawing: its every line would hold up the window at each change.
+    static constexpr size_t MaxLines = 200000;
+    bool outlineOnly_ = false;
+    float left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // the lines' extent
     std::vector<QLineF> lines_;
     std::vector<Marker> circles_;
 };
