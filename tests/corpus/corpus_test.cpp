@@ -19,6 +19,7 @@
 #include "export/pov37_scene.h"
 #include "files/data_file_cache.h"
 #include "import/pov_import.h"
+#include "support/have_povray.h"
 #include "support/run_cli.h"
 #include "support/test_app.h"
 
@@ -91,8 +92,6 @@ void ExpectClearReport(const PovImport& import, const fs::path& scene) {
         EXPECT_TRUE(summary || std::regex_match(l, line)) << scene << ": " << l;
     }
 }
-
-bool HavePovRay() { return std::system("povray --version >/dev/null 2>&1") == 0; }
 
 struct Mask {
     int width = 0, height = 0;

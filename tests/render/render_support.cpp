@@ -10,18 +10,6 @@
 
 namespace vexlor::testing {
 
-bool HavePovRay() {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        std::error_code ec;
-        if (!dir.empty() &&
-            std::filesystem::is_regular_file(std::filesystem::path(dir) / "povray", ec))
-            return true;
-    }
-    return false;
-}
-
 std::string WriteScene(const TempDir& dir,
                        const std::vector<std::pair<std::string, std::string>>& records) {
     std::string cad, tex;

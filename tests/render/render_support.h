@@ -9,13 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "support/have_povray.h"
 #include "support/run_cli.h"
 #include "support/test_app.h"
 
 namespace vexlor::testing {
-
-// True when a povray program is on the PATH.
-bool HavePovRay();
 
 // Writes scene.cad and scene.tex in dir from records and their texture entries; no .wrl, so the
 // world window is the start-up one, -1..1.

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -23,6 +22,7 @@
 #include <sstream>
 
 #include "export/render_preview.h"
+#include "support/have_povray.h"
 #include "support/test_app.h"
 #include "ui/form1.h"
 #include "ui/picture_widget.h"
@@ -33,23 +33,7 @@
 namespace vexlor::ui {
 namespace {
 
-bool HavePovRay() {
-    std::stringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / "povray"))
-            return true;
-    return false;
-}
-
-bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+using testing::HavePovRay;
 
 bool Gone(qint64 pid) { return kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH; }
 
@@ -119,8 +103,8 @@ class LivePreviewUi : public ::testing::Test {
     // Both passes of the latest change are done.
     bool Settled(int pictures) {
         const RenderPreviewState& r = form.State().render;
-        return WaitUntil([&] { return !r.rendering && !r.waiting && r.imageCount >= pictures; },
-                         20000);
+        return QTest::qWaitFor(
+            [&] { return !r.rendering && !r.waiting && r.imageCount >= pictures; }, 20000);
     }
     // How many pixels of each half of the picture lean to red and to blue.
     struct Halves {
@@ -198,7 +182,7 @@ TEST_F(LivePreviewUi, ANewerChangeEndsTheRenderInProgressBeforeTheNextStarts) {
             "");
     auto& rayTrace = form.Platform().RayTrace();
     automatic->setChecked(true);
-    ASSERT_TRUE(WaitUntil([&] { return rayTrace.ProcessId() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rayTrace.ProcessId() > 0; }, 5000));
     const qint64 first = rayTrace.ProcessId();
     const std::string folder = app.render.folder->Path();
     ASSERT_TRUE(std::filesystem::is_directory(folder));
@@ -207,7 +191,7 @@ TEST_F(LivePreviewUi, ANewerChangeEndsTheRenderInProgressBeforeTheNextStarts) {
     form.RunCommand("YZCMD");
     // The second POV-Ray starts only once the first is gone, and its folder with it.
     bool overlapped = false;
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const qint64 now = rayTrace.ProcessId();
             if (now > 0 && now != first && !Gone(first)) overlapped = true;
@@ -224,8 +208,8 @@ TEST_F(LivePreviewUi, ANewerChangeEndsTheRenderInProgressBeforeTheNextStarts) {
     const qint64 second = rayTrace.ProcessId();
     automatic->setChecked(false);
     form.RunCommand("RenderCancelCMD");
-    ASSERT_TRUE(WaitUntil([&] { return !rayTrace.Running(); }, 5000));
-    EXPECT_TRUE(WaitUntil([&] { return Gone(second); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rayTrace.Running(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Gone(second); }, 5000));
     EXPECT_EQ(app.render.imageCount, 0);
     EXPECT_TRUE(answers.messages.empty());
 }

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,16 +27,6 @@
 
 namespace vexlor::ui {
 namespace {
-
-bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 class PreviewDock : public ::testing::Test {
   protected:
@@ -155,19 +144,19 @@ TEST_F(PreviewDock, ItSaysParsingUntilTheFirstPercentageAndCancelClearsThePictur
     auto* note = form.findChild<QLabel*>("RenderNote");
     ASSERT_TRUE(progress && note);
     EXPECT_TRUE(dock->isVisible());
-    ASSERT_TRUE(WaitUntil([&] { return form.Platform().RayTrace().ProcessId() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Platform().RayTrace().ProcessId() > 0; }, 5000));
     EXPECT_EQ(progress->maximum(), 0) << "a busy bar";
     EXPECT_EQ(progress->format().toStdString(), "Parsing...");
     EXPECT_EQ(note->text().toStdString(), "Parsing...");
 
     povray.LetItRender();
-    ASSERT_TRUE(WaitUntil([&] { return app.render.percent == 25; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.render.percent == 25; }, 5000));
     EXPECT_EQ(progress->maximum(), 100);
     EXPECT_EQ(progress->value(), 25);
     EXPECT_EQ(progress->format().toStdString(), "%p%");
 
     form.findChild<QPushButton*>("RenderCancelCMD")->click();
-    ASSERT_TRUE(WaitUntil([&] { return !app.render.rendering; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app.render.rendering; }, 5000));
     EXPECT_TRUE(image->pixmap().isNull()) << "the old picture is gone";
     EXPECT_EQ(note->text().toStdString(), "The render was cancelled.");
 }

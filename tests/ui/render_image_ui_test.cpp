@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +20,7 @@
 #include <sstream>
 
 #include "export/final_render.h"
+#include "support/have_povray.h"
 #include "support/test_app.h"
 #include "ui/form1.h"
 #include "ui/qt_ray_trace.h"
@@ -28,23 +28,7 @@
 namespace vexlor::ui {
 namespace {
 
-bool HavePovRay() {
-    std::stringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / "povray"))
-            return true;
-    return false;
-}
-
-bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+using testing::HavePovRay;
 
 class RenderImageUi : public ::testing::Test {
   protected:
@@ -89,7 +73,7 @@ TEST_F(RenderImageUi, ACustomSizeRendersIntoTheSceneNamedPngAndIsShown) {
     EXPECT_TRUE(form.State().finalRender.rendering);
     EXPECT_TRUE(Find<QPushButton>("RenderImageCancelCMD")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("RenderImageOKCMD")->isEnabled());
-    ASSERT_TRUE(WaitUntil([&] { return !form.State().finalRender.rendering; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.State().finalRender.rendering; }, 20000));
     EXPECT_EQ(form.State().finalRender.note, "Saved " + dir.Path("ball.png") + ".");
     const QImage saved(QString::fromStdString(dir.Path("ball.png")));
     ASSERT_EQ(saved.size(), QSize(64, 36));
@@ -111,11 +95,11 @@ TEST_F(RenderImageUi, CancelEndsPovRayAndWritesNothing) {
     EXPECT_EQ(Find<QComboBox>("RenderImageSize")->currentText(), "Custom");
     Find<QPushButton>("RenderImageOKCMD")->click();
     auto& rayTrace = form.Platform().FinalRayTrace();
-    ASSERT_TRUE(WaitUntil([&] { return rayTrace.ProcessId() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rayTrace.ProcessId() > 0; }, 5000));
     const auto pid = static_cast<pid_t>(rayTrace.ProcessId());
     Find<QPushButton>("RenderImageCancelCMD")->click();
-    ASSERT_TRUE(WaitUntil([&] { return !rayTrace.Running(); }, 5000));
-    EXPECT_TRUE(WaitUntil([&] { return kill(pid, 0) == -1 && errno == ESRCH; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rayTrace.Running(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kill(pid, 0) == -1 && errno == ESRCH; }, 5000));
     EXPECT_EQ(form.State().finalRender.note, "The render was cancelled.");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("ball.png")));
     EXPECT_TRUE(Find<QPushButton>("RenderImageOKCMD")->isEnabled());

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -22,6 +21,7 @@
 #include <sstream>
 
 #include "export/render_preview.h"
+#include "support/have_povray.h"
 #include "support/test_app.h"
 #include "ui/form1.h"
 #include "ui/qt_ray_trace.h"
@@ -30,23 +30,7 @@
 namespace vexlor::ui {
 namespace {
 
-bool HavePovRay() {
-    std::stringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / "povray"))
-            return true;
-    return false;
-}
-
-bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+using testing::HavePovRay;
 
 // Closes every message box that opens, keeping its title and text.
 class MessageCatcher {
@@ -85,7 +69,7 @@ class RenderPreviewUi : public ::testing::Test {
     }
     bool RenderAndWait() {
         form.RunCommand("RenderPreviewCMD");
-        return WaitUntil([this] { return !form.State().render.rendering; }, 30000);
+        return QTest::qWaitFor([this] { return !form.State().render.rendering; }, 30000);
     }
 
     Form1 form;
@@ -99,7 +83,7 @@ TEST_F(RenderPreviewUi, F5RendersAndThePictureShowsWithAndWithoutTheWireframe) {
     form.State().render.width = form.State().render.height = 96;
     Add("SPH .5 0 0 0 0 0 0 1 1 1", "Red");
     item->trigger();
-    ASSERT_TRUE(WaitUntil([this] { return !form.State().render.rendering; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form.State().render.rendering; }, 30000));
     EXPECT_TRUE(catcher.messages.empty()) << catcher.messages[0];
     EXPECT_EQ(form.State().render.note, "") << "POV-Ray warned";
     auto* dialog = form.findChild<QDialog*>(RenderPreviewDialogName);
@@ -132,10 +116,10 @@ TEST_F(RenderPreviewUi, TheWindowAnswersDuringARenderAndCancelStopsPovRay) {
             " " + std::to_string(i / 3 * .6 - .6) + " 0 1 1 1");
     form.RunCommand("RenderPreviewCMD");
     auto& rayTrace = form.Platform().RayTrace();
-    ASSERT_TRUE(WaitUntil([&] { return rayTrace.ProcessId() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rayTrace.ProcessId() > 0; }, 5000));
     const auto pid = static_cast<pid_t>(rayTrace.ProcessId());
     // The progress bar follows POV-Ray's own percentage.
-    ASSERT_TRUE(WaitUntil([&] { return form.State().render.percent > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.State().render.percent > 0; }, 10000));
     auto* progress = form.findChild<QProgressBar*>("RenderProgress");
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
@@ -147,7 +131,7 @@ TEST_F(RenderPreviewUi, TheWindowAnswersDuringARenderAndCancelStopsPovRay) {
     EXPECT_EQ(form.State().view.ViewB, 0.0f);
     bool timerFired = false;
     QTimer::singleShot(20, [&] { timerFired = true; });
-    EXPECT_TRUE(WaitUntil([&] { return timerFired; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timerFired; }, 1000));
     ASSERT_TRUE(form.State().render.rendering);
     EXPECT_EQ(kill(pid, 0), 0) << "POV-Ray should still be running";
 
@@ -155,7 +139,7 @@ TEST_F(RenderPreviewUi, TheWindowAnswersDuringARenderAndCancelStopsPovRay) {
     ASSERT_NE(cancel, nullptr);
     EXPECT_TRUE(cancel->isEnabled());
     cancel->click();
-    ASSERT_TRUE(WaitUntil([&] { return !rayTrace.Running(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rayTrace.Running(); }, 5000));
     EXPECT_FALSE(form.State().render.rendering);
     EXPECT_EQ(kill(pid, 0), -1);
     EXPECT_EQ(errno, ESRCH);
@@ -177,7 +161,7 @@ TEST(RenderPreviewSignal, SigtermEndsPovRayAndRemovesTheFolderOnTheWayOut) {
                                         std::to_string(i / 3 * .6 - .6) + " 0 1 1 1");
     form->RunCommand("RenderPreviewCMD");
     auto& rayTrace = form->Platform().RayTrace();
-    ASSERT_TRUE(WaitUntil([&] { return rayTrace.ProcessId() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rayTrace.ProcessId() > 0; }, 5000));
     const auto pid = static_cast<pid_t>(rayTrace.ProcessId());
     ASSERT_TRUE(form->State().render.folder);
     const std::string folder = form->State().render.folder->Path();
@@ -188,7 +172,7 @@ TEST(RenderPreviewSignal, SigtermEndsPovRayAndRemovesTheFolderOnTheWayOut) {
         form.reset();
     });
     ASSERT_EQ(::raise(SIGTERM), 0);
-    ASSERT_TRUE(WaitUntil([&] { return caught != 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caught != 0; }, 5000));
     EXPECT_EQ(caught, SIGTERM);
     EXPECT_EQ(SignalExit::Signal(), SIGTERM);
     EXPECT_FALSE(form);
@@ -252,7 +236,7 @@ TEST_F(RenderPreviewUi, PovRaysOwnErrorTextIsShown) {
     Add("SPH .5 0 0 0 0 0 0 1 1 1", "NoSuchTexture");
     Add("HFL " + dir.Path("broken.png") + " 0 0 0 0 0 0 1 1 1");
     ASSERT_TRUE(RenderAndWait());
-    ASSERT_TRUE(WaitUntil([&] { return !catcher.messages.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.messages.empty(); }, 2000));
     ASSERT_EQ(catcher.messages.size(), 1u);
     EXPECT_EQ(catcher.messages[0].rfind("POV-Ray: Object 2 (HFL): File 'preview.pov' line ", 0), 0u)
         << catcher.messages[0];
@@ -268,10 +252,10 @@ TEST(RenderPreviewWithoutPovRay, SaysHowToInstallIt) {
     MessageCatcher catcher;
     AppendRecord(form.State(), "SPH .5 0 0 0 0 0 0 1 1 1");
     form.RunCommand("RenderPreviewCMD");
-    const bool ended = WaitUntil([&] { return !form.State().render.rendering; }, 5000);
+    const bool ended = QTest::qWaitFor([&] { return !form.State().render.rendering; }, 5000);
     setenv("PATH", path.c_str(), 1);
     ASSERT_TRUE(ended);
-    ASSERT_TRUE(WaitUntil([&] { return !catcher.messages.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.messages.empty(); }, 2000));
     EXPECT_EQ(catcher.messages[0], std::string(RenderTitle) + ": " + NoPovRayMessage);
 }
 

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +18,7 @@
 
 #include "export/catalog_dialogs.h"
 #include "export/swatches.h"
+#include "support/have_povray.h"
 #include "support/test_app.h"
 #include "support/working_directory.h"
 #include "ui/form1.h"
@@ -27,25 +27,9 @@
 namespace vexlor::ui {
 namespace {
 
+using testing::HavePovRay;
+
 using testing::WriteFile;
-
-bool HavePovRay() {
-    std::stringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / "povray"))
-            return true;
-    return false;
-}
-
-bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 size_t CachedFiles(const std::string& dir) {
     std::error_code ec;
@@ -104,7 +88,7 @@ TEST_F(Swatches, ASecondRunRendersNothingAndAChangedCatalogueRendersAgain) {
     collect(first);
     first.Request(catalogue, {"Red", "Blue"});
     EXPECT_TRUE(ready.empty()) << "nothing is cached yet";
-    ASSERT_TRUE(WaitUntil([&] { return first.Idle(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.Idle(); }, 20000));
     EXPECT_EQ(first.Started(), 2);
     ASSERT_EQ(ready.size(), 2u);
     EXPECT_EQ(Looks(ready["Red"], 'R'), "");
@@ -126,7 +110,7 @@ TEST_F(Swatches, ASecondRunRendersNothingAndAChangedCatalogueRendersAgain) {
     SwatchMaker third(CatalogKind::Color, 2);
     collect(third);
     third.Request(catalogue, {"Red", "Blue", "Green"});
-    ASSERT_TRUE(WaitUntil([&] { return third.Idle(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return third.Idle(); }, 20000));
     EXPECT_EQ(third.Started(), 3);
     EXPECT_EQ(ready.size(), 3u);
     EXPECT_EQ(CachedFiles(cache), 5u);
@@ -142,8 +126,9 @@ TEST_F(Swatches, TheColorsDialogShowsThemBesideTheNames) {
     // The dialog is modal: look at it from inside, then choose Blue.
     QTimer::singleShot(0, [&] {
         auto* combo = form.Platform().Dialog(ColorDialogName)->findChild<QComboBox*>("ColorCombo");
-        WaitUntil([&] { return !combo->itemIcon(0).isNull() && !combo->itemIcon(1).isNull(); },
-                  20000);
+        // Checked below, pixel by pixel, whether or not they all came in time.
+        (void)QTest::qWaitFor(
+            [&] { return !combo->itemIcon(0).isNull() && !combo->itemIcon(1).isNull(); }, 20000);
         for (int i = 0; i < combo->count(); ++i) iconsShown.push_back(!combo->itemIcon(i).isNull());
         looks = Looks(combo->itemIcon(0), 'R') + Looks(combo->itemIcon(1), 'B');
         combo->setCurrentIndex(1);
