@@ -69,16 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::NamesOnlyTheSandbox(text)) return 0;
     const uint8_t flags = data[0];
 
-    // One object per line: the record, then "|" and its texture entry.
-    ObjectList objects;
-    for (const std::string& line : fuzz::Split(text, '\n')) {
-        if (objects.Full()) break;
-        const size_t bar = line.find('|');
-        ++objects.ObjectCount;
-        const auto i = static_cast<size_t>(objects.ObjectCount);
-        objects.Records[i] = line.substr(0, bar);
-        objects.TextureEntries[i] = bar == std::string::npos ? "" : line.substr(bar + 1);
-    }
+    const ObjectList objects = fuzz::ObjectsOfLines(text);
 
     Pov37Options options;
     options.fileName = "out.pov";

@@ -96,6 +96,19 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
+ObjectList ObjectsOfLines(const std::string& text) {
+    ObjectList objects;
+    for (const std::string& line : Split(text, '\n')) {
+        if (objects.Full()) break;
+        const size_t bar = line.find('|');
+        ++objects.ObjectCount;
+        const auto i = static_cast<size_t>(objects.ObjectCount);
+        objects.Records[i] = line.substr(0, bar);
+        objects.TextureEntries[i] = bar == std::string::npos ? "" : line.substr(bar + 1);
+    }
+    return objects;
+}
+
 void Require(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "vexlor fuzz: %s\n", what);

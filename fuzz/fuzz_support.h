@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/object_list.h"
 #include "core/platform.h"
 #include "core/surface.h"
 
@@ -48,6 +49,9 @@ bool NamesOnlyTheSandbox(const std::string& text);
 std::string Text(const uint8_t* data, size_t size);
 // The parts of text between `separator` characters.
 std::vector<std::string> Split(const std::string& text, char separator);
+
+// One object per line, as many as the list holds: the record, then "|" and its texture entry.
+ObjectList ObjectsOfLines(const std::string& text);
 
 // Aborts with the message when a property of the program does not hold: libFuzzer then keeps
 // the input that broke it.
