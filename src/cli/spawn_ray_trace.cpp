@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/end_by_signal.h"
+
 namespace vexlor::cli {
 
 namespace {
@@ -63,16 +65,7 @@ InterruptGuard::~InterruptGuard() {
 
 int InterruptGuard::Signal() { return caught; }
 
-void InterruptGuard::Reraise() {
-    const int sig = caught != 0 ? caught : SIGTERM;
-    ::signal(sig, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, sig);
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    ::raise(sig);
-    std::_Exit(128 + sig);
-}
+void InterruptGuard::Reraise() { EndBySignal(caught != 0 ? caught : SIGTERM); }
 
 void SpawnRayTrace::Start(const RayTraceJob& job, Progress progress, Done done) {
     RayTraceResult result;

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "core/end_by_signal.h"
+
 namespace vexlor::ui {
 
 namespace {
@@ -54,15 +56,6 @@ SignalExit::~SignalExit() {
 
 int SignalExit::Signal() { return caught; }
 
-void SignalExit::Reraise() {
-    const int sig = caught != 0 ? caught : SIGTERM;
-    ::signal(sig, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, sig);
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    ::raise(sig);
-    std::_Exit(128 + sig);
-}
+void SignalExit::Reraise() { EndBySignal(caught != 0 ? caught : SIGTERM); }
 
 }  // namespace vexlor::ui
