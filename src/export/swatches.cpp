@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "core/file_write.h"
+#include "core/ray_trace.h"
+#include "export/pov37_entry.h"
 
 namespace vexlor {
 
@@ -59,10 +61,16 @@ std::string SwatchFileName(CatalogKind kind, const std::string& name,
 }
 
 std::string SwatchScene(CatalogKind kind, const std::string& name) {
+    // A catalogue is a file of the scene's folder: only a name POV-Ray declares (or the
+    // program's own colour form) reaches the scene, never a line of the file as it stands.
+    const Pov37Entry entry = ReadPov37Entry(name);
+    if (entry.kind != EntryKind::Color && entry.kind != EntryKind::Texture &&
+        entry.kind != EntryKind::Rgb)
+        return "";
     const std::string texture =
         kind == CatalogKind::Color
-            ? "texture { pigment { color " + name + " } finish { phong 0.6 phong_size 40 } }"
-            : "texture { " + name + " }";
+            ? "texture { pigment { color " + entry.text + " } finish { phong 0.6 phong_size 40 } }"
+            : "texture { " + entry.text + " }";
     return "#version 3.7;\n"
            "global_settings { assumed_gamma 1.0 }\n"
            "#include \"colors.inc\"\n"
@@ -79,15 +87,16 @@ std::string SwatchScene(CatalogKind kind, const std::string& name) {
 
 RayTraceJob PrepareSwatch(CatalogKind kind, const std::string& name, const std::string& folder) {
     RayTraceJob job;
-    if (folder.empty() ||
-        !WriteFileAtomically((std::filesystem::path(folder) / "swatch.pov").string(),
-                             SwatchScene(kind, name)))
+    const std::string scene = SwatchScene(kind, name);
+    if (folder.empty() || scene.empty() ||
+        !WriteFileAtomically((std::filesystem::path(folder) / "swatch.pov").string(), scene))
         return job;
     job.workingDirectory = folder;
     const std::string side = std::to_string(SwatchSide);
     job.arguments = {"povray",    "+Iswatch.pov", std::string("+O") + SwatchPicture,
                      "+W" + side, "+H" + side,    "+FN",
                      "-D",        "+A0.3"};
+    KeepRayTracerToFolder(job, folder);
     return job;
 }
 

@@ -20,10 +20,11 @@ std::string SwatchCacheDir();
 // The cache file's name for `name` of a catalogue whose bytes are `catalogue`.
 std::string SwatchFileName(CatalogKind kind, const std::string& name, const std::string& catalogue);
 
-// The POV-Ray 3.7 scene of one swatch.
+// The POV-Ray 3.7 scene of one swatch; empty for a name POV-Ray does not declare.
 std::string SwatchScene(CatalogKind kind, const std::string& name);
 
-// Writes the scene into `folder` and returns the job that renders it to swatch.png there.
+// Writes the scene into `folder` and returns the job that renders it to swatch.png there, kept
+// to that folder; no job (no arguments) for a name that has no scene.
 RayTraceJob PrepareSwatch(CatalogKind kind, const std::string& name, const std::string& folder);
 inline constexpr const char* SwatchPicture = "swatch.png";
 
