@@ -56,6 +56,13 @@ class RayTraceProcess {
     // The picture is complete: ends the program at once, without waiting for it to wind down
     // (POV-Ray idles a third of a second after writing its picture). Done reports Cancelled.
     virtual void EndNow() { Cancel(); }
+    // Starts the program of `job` ahead of need, its scene file the gate of the job's folder
+    // (see scene_gate.h). A later Start of the same job, once the scene is written, takes the
+    // waiting process and opens its gate instead of starting one. False when the platform
+    // cannot.
+    virtual bool StartAhead(const RayTraceJob&) { return false; }
+    // Ends the process waiting in `folder`, if there is one.
+    virtual void EndAhead(const std::string& /*folder*/) {}
 };
 
 // The last "(NN%)" in a text, -1 when there is none.

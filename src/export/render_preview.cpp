@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/records.h"
+#include "core/scene_gate.h"
 #include "core/text_file.h"
 #include "export/export_driver.h"
 #include "export/pov37_export.h"
@@ -102,6 +103,30 @@ bool ReadQuality(const std::string& name, RenderQuality& quality) {
     return true;
 }
 
+namespace {
+
+constexpr const char* PreviewScene = "preview.pov";
+
+// The arguments that render the preview scene of `folder` into preview.png, kept to the folder.
+RayTraceJob RenderJob(const std::string& folder, int width, int height, RenderQuality quality) {
+    RayTraceJob job;
+    job.workingDirectory = folder;
+    job.arguments = {"povray",
+                     std::string("+I") + PreviewScene,
+                     "+Opreview.png",
+                     "+W" + std::to_string(width),
+                     "+H" + std::to_string(height),
+                     "+FN",
+                     "-D"};
+    for (std::string& argument : QualityArguments(quality))
+        job.arguments.push_back(std::move(argument));
+    // The scene may come from anyone: POV-Ray reads and writes nothing outside the folder.
+    KeepRayTracerToFolder(job, folder);
+    return job;
+}
+
+}  // namespace
+
 PreparedRender PrepareRender(App& app, const std::string& folder, int width, int height,
                              RenderQuality quality) {
     PreparedRender render;
@@ -109,13 +134,12 @@ PreparedRender PrepareRender(App& app, const std::string& folder, int width, int
         render.problem = "There is no temporary folder to render in.";
         return render;
     }
-    Pov37Options options = Pov37OptionsFor(app, "preview.pov");
+    Pov37Options options = Pov37OptionsFor(app, PreviewScene);
     options.preview = true;
     options.imageNames = CopyImages(app.objects, folder);
     const Pov37Scene scene = Pov37SceneText(app.objects, options);
-    if (const WriteOutcome written =
-            WriteFileAtomically(JoinFolder(folder, "preview.pov"), scene.text);
-        !written) {
+    // A POV-Ray started ahead may wait at the scene's name: the scene takes it in one step.
+    if (const WriteOutcome written = WriteScene(folder, PreviewScene, scene.text); !written) {
         render.problem = WriteFailureText(written) + " Nothing was rendered.";
         return render;
     }
@@ -125,23 +149,12 @@ PreparedRender PrepareRender(App& app, const std::string& folder, int width, int
     render.imagePath = JoinFolder(folder, "preview.png");
     std::error_code ec;
     std::filesystem::remove(render.imagePath, ec);
-    render.job.workingDirectory = folder;
-    render.job.arguments = {"povray",
-                            "+Ipreview.pov",
-                            "+Opreview.png",
-                            "+W" + std::to_string(width),
-                            "+H" + std::to_string(height),
-                            "+FN",
-                            "-D"};
-    for (std::string& argument : QualityArguments(quality))
-        render.job.arguments.push_back(std::move(argument));
-    // The scene may come from anyone: POV-Ray reads and writes nothing outside the folder.
-    KeepRayTracerToFolder(render.job, folder);
+    render.job = RenderJob(folder, width, height, quality);
     return render;
 }
 
 std::string PreviewKey(App& app, int width, int height) {
-    Pov37Options options = Pov37OptionsFor(app, "preview.pov");
+    Pov37Options options = Pov37OptionsFor(app, PreviewScene);
     options.date.clear();
     options.time.clear();
     options.preview = true;
@@ -195,6 +208,45 @@ namespace {
 
 void StartRender(App& app, RenderQuality quality, bool live);
 
+using Ahead = RenderPreviewState::Ahead;
+
+Ahead& AheadOf(RenderPreviewState& r, bool quick) { return quick ? r.aheadQuick : r.aheadFull; }
+
+void PassSize(const RenderPreviewState& r, bool quick, int& width, int& height) {
+    width = quick ? std::max(1, r.width / QuickPassDivisor) : r.width;
+    height = quick ? std::max(1, r.height / QuickPassDivisor) : r.height;
+}
+
+void EndAhead(App& app, Ahead& ahead) {
+    RayTraceProcess* process = app.platform.RayTracing();
+    if (ahead.folder && process) process->EndAhead(ahead.folder->Path());
+    ahead = {};
+}
+
+void EndAllAhead(App& app) {
+    EndAhead(app, app.render.aheadQuick);
+    EndAhead(app, app.render.aheadFull);
+}
+
+// While the preview follows the changes, the POV-Ray of the next change's pass is started
+// ahead: its start, a quarter of a second, is then over before the change comes.
+void StartAhead(App& app, bool quick) {
+    RenderPreviewState& r = app.render;
+    RayTraceProcess* process = app.platform.RayTracing();
+    if (!process || !r.automatic) return;
+    int width = 0, height = 0;
+    PassSize(r, quick, width, height);
+    Ahead& ahead = AheadOf(r, quick);
+    if (ahead.folder && ahead.width == width && ahead.height == height) return;
+    EndAhead(app, ahead);
+    auto folder = std::make_shared<TempFolder>();
+    if (folder->Path().empty() || !MakeSceneGate(folder->Path(), PreviewScene) ||
+        !process->StartAhead(RenderJob(folder->Path(), width, height,
+                                       quick ? RenderQuality::Quick : RenderQuality::Normal)))
+        return;
+    ahead = {std::move(folder), width, height};
+}
+
 void RenderProgress(App& app, int percent) {
     RenderPreviewState& r = app.render;
     // POV-Ray reports percentages only once it renders; before that it parses.
@@ -233,6 +285,7 @@ void RenderDone(App& app, const RayTraceResult& result) {
         Warn(app.platform, NoPovRayMessage, RenderTitle);
         // Without POV-Ray the switch would only fail again at every change.
         r.automatic = false;
+        EndAllAhead(app);
         return;
     }
     if ((!taken && result.exitStatus != 0) || !FileExists(r.renderImage)) {
@@ -265,11 +318,18 @@ void StartRender(App& app, RenderQuality quality, bool live) {
     RayTraceProcess* process = app.platform.RayTracing();
     RenderPreviewState& r = app.render;
     const bool quick = quality == RenderQuality::Quick;
-    const int width = quick ? std::max(1, r.width / QuickPassDivisor) : r.width;
-    const int height = quick ? std::max(1, r.height / QuickPassDivisor) : r.height;
-    auto folder = std::make_shared<TempFolder>();
+    int width = 0, height = 0;
+    PassSize(r, quick, width, height);
+    // A change's pass goes on in the POV-Ray waiting for it, when it waits at this size.
+    std::shared_ptr<TempFolder> folder;
+    if (Ahead& ahead = AheadOf(r, quick);
+        live && ahead.folder && ahead.width == width && ahead.height == height)
+        folder = std::exchange(ahead, {}).folder;
+    else
+        folder = std::make_shared<TempFolder>();
     const PreparedRender prepared = PrepareRender(app, folder->Path(), width, height, quality);
     if (!prepared.problem.empty()) {
+        process->EndAhead(folder->Path());
         if (live)
             r.note = prepared.problem;
         else
@@ -298,6 +358,10 @@ void StartRender(App& app, RenderQuality quality, bool live) {
     process->Start(
         prepared.job, [&app](int percent) { RenderProgress(app, percent); },
         [&app](const RayTraceResult& result) { RenderDone(app, result); });
+    if (live) {
+        StartAhead(app, true);
+        StartAhead(app, false);
+    }
 }
 
 }  // namespace
@@ -340,7 +404,10 @@ void ReplaceSceneInPreview(App& app, const std::string& why) {
 
 void RenderCancelCMD(App& app) {
     RayTraceProcess* process = app.platform.RayTracing();
-    if (!process || !process->Running()) return;
+    if (!process) return;
+    // The POV-Rays waiting for the next change go too.
+    EndAllAhead(app);
+    if (!process->Running()) return;
     app.render.waiting = false;
     process->Cancel();
 }
@@ -372,6 +439,7 @@ void SetAutomaticPreview(App& app, bool on) {
     if (r.automatic == on) return;
     r.automatic = on;
     r.liveKey.clear();
+    if (!on) EndAllAhead(app);
     if (on) PreviewSceneChanged(app);
 }
 

@@ -67,6 +67,13 @@ struct RenderPreviewState {
     bool waiting = false;
     // The running render's picture is complete and its program is being ended.
     bool taken = false;
+    // The POV-Ray of the next change's quick pass and the one of its full picture are started
+    // ahead, each waiting in a folder of its own for its scene (core/scene_gate.h).
+    struct Ahead {
+        std::shared_ptr<TempFolder> folder;
+        int width = 0, height = 0;
+    };
+    Ahead aheadQuick, aheadFull;
     // Renders started, for the window's tests and the benchmarks.
     int started = 0;
 };

@@ -1,30 +1,42 @@
 #include "ui/qt_ray_trace.h"
 
-#include <unistd.h>
-
 #include <QTimer>
+
+#include "core/scene_gate.h"
+#include "ui/confined_process.h"
 
 namespace vexlor::ui {
 
-QtRayTrace::QtRayTrace(QObject* parent) : QObject(parent) {
-    process_.setProcessChannelMode(QProcess::MergedChannels);
-    connect(&process_, &QProcess::readyRead, this, [this] {
-        messages_ += process_.readAll().toStdString();
+QtRayTrace::QtRayTrace(QObject* parent) : QObject(parent), ahead_(this) {
+    gate_.setInterval(20);
+    connect(&gate_, &QTimer::timeout, this, [this] {
+        if (OpenSceneGate(gateFolder_)) gate_.stop();
+    });
+}
+
+void QtRayTrace::Adopt(QProcess* process) {
+    if (process_) {
+        process_->disconnect(this);
+        // This may run inside the old process's own signal.
+        process_->deleteLater();
+    }
+    process_ = process;
+    connect(process_, &QProcess::readyRead, this, [this] {
+        messages_ += process_->readAll().toStdString();
         const int percent = LastPercentage(messages_);
         if (percent >= 0 && progress_) progress_(percent);
         emit Changed();
     });
-    connect(&process_, &QProcess::finished, this,
-            [this](int exitCode, QProcess::ExitStatus status) {
-                messages_ += process_.readAll().toStdString();
-                RemoveScratchFile(access_, startedPid_);
-                RayTraceResult result;
-                result.end = cancelled_ ? RayTraceEnd::Cancelled : RayTraceEnd::Finished;
-                result.exitStatus = status == QProcess::NormalExit ? exitCode : 128;
-                result.messages = messages_;
-                Finish(result);
-            });
-    connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        messages_ += process_->readAll().toStdString();
+        RemoveScratchFile(access_, startedPid_);
+        RayTraceResult result;
+        result.end = cancelled_ ? RayTraceEnd::Cancelled : RayTraceEnd::Finished;
+        result.exitStatus = status == QProcess::NormalExit ? exitCode : 128;
+        result.messages = messages_;
+        Finish(result);
+    });
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || !running_) return;
         RayTraceResult result;
         result.end = RayTraceEnd::NotStarted;
@@ -33,10 +45,12 @@ QtRayTrace::QtRayTrace(QObject* parent) : QObject(parent) {
 }
 
 QtRayTrace::~QtRayTrace() {
-    process_.disconnect();
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(3000);
+    ahead_.EndAll();
+    if (!process_) return;
+    process_->disconnect(this);
+    if (process_->state() != QProcess::NotRunning) {
+        process_->kill();
+        process_->waitForFinished(3000);
         RemoveScratchFile(access_, startedPid_);
     }
 }
@@ -48,6 +62,17 @@ void QtRayTrace::Start(const RayTraceJob& job, Progress progress, Done done) {
     messages_.clear();
     cancelled_ = false;
     running_ = true;
+    access_ = job.access;
+    // The process started ahead for this job goes on with it.
+    if (WaitingRayTracers::Taken taken = ahead_.Take(job, this); taken.process) {
+        confinement_ = std::move(taken.confinement);
+        startedPid_ = taken.pid;
+        messages_ = std::move(taken.messages);
+        Adopt(taken.process);
+        gateFolder_ = job.workingDirectory;
+        if (!OpenSceneGate(gateFolder_)) gate_.start();
+        return;
+    }
     // A program that is not there is not started at all: the child would make its scratch
     // file before finding so, and nothing would remove it.
     if (FindProgram(job.arguments[0]).empty()) {
@@ -58,46 +83,42 @@ void QtRayTrace::Start(const RayTraceJob& job, Progress progress, Done done) {
         });
         return;
     }
-    QStringList arguments;
-    for (size_t i = 1; i < job.arguments.size(); ++i)
-        arguments << QString::fromStdString(job.arguments[i]);
-    process_.setWorkingDirectory(QString::fromStdString(job.workingDirectory));
-    QStringList environment;
-    for (const std::string& e : JobEnvironment(job)) environment << QString::fromStdString(e);
-    process_.setEnvironment(environment);
-    confinement_ = std::make_unique<ChildConfinement>(job.access, job.arguments[0]);
-    const ChildConfinement* confinement = confinement_.get();
-    // In the child, between fork and exec; a child the kernel would not confine ends unrun.
-    process_.setChildProcessModifier([confinement] {
-        if (!confinement->Enter()) ::_exit(127);
-    });
-    access_ = job.access;
-    process_.start(QString::fromStdString(job.arguments[0]), arguments);
-    startedPid_ = process_.processId();
+    Adopt(new QProcess(this));
+    StartConfined(*process_, job, confinement_);
+    startedPid_ = process_->processId();
 }
 
 void QtRayTrace::Cancel() {
-    if (!running_ || process_.state() == QProcess::NotRunning) return;
+    if (!running_ || !process_ || process_->state() == QProcess::NotRunning) return;
     cancelled_ = true;
-    process_.terminate();
+    process_->terminate();
     // POV-Ray stops on the signal; one that does not is killed.
     QTimer::singleShot(2000, this, [this] {
-        if (cancelled_ && process_.state() != QProcess::NotRunning) process_.kill();
+        if (cancelled_ && process_ && process_->state() != QProcess::NotRunning) process_->kill();
     });
 }
 
 void QtRayTrace::EndNow() {
-    if (!running_ || process_.state() == QProcess::NotRunning) return;
+    if (!running_ || !process_ || process_->state() == QProcess::NotRunning) return;
     cancelled_ = true;
-    process_.kill();
+    process_->kill();
 }
 
 bool QtRayTrace::Running() const { return running_; }
 
-qint64 QtRayTrace::ProcessId() const { return running_ ? process_.processId() : 0; }
+qint64 QtRayTrace::ProcessId() const { return running_ && process_ ? process_->processId() : 0; }
+
+bool QtRayTrace::StartAhead(const RayTraceJob& job) { return ahead_.Start(job); }
+
+void QtRayTrace::EndAhead(const std::string& folder) { ahead_.End(folder); }
+
+qint64 QtRayTrace::AheadProcessId(const std::string& folder) const {
+    return ahead_.ProcessId(folder);
+}
 
 void QtRayTrace::Finish(const RayTraceResult& result) {
     running_ = false;
+    gate_.stop();
     // The callback may start the next render.
     Done done = std::move(done_);
     done_ = nullptr;

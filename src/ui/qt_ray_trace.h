@@ -4,9 +4,11 @@
 
 #include <QObject>
 #include <QProcess>
+#include <QTimer>
 #include <memory>
 
 #include "core/ray_trace.h"
+#include "ui/waiting_ray_tracers.h"
 
 namespace vexlor::ui {
 
@@ -21,8 +23,12 @@ class QtRayTrace : public QObject, public RayTraceProcess {
     void Cancel() override;
     bool Running() const override;
     void EndNow() override;
+    bool StartAhead(const RayTraceJob& job) override;
+    void EndAhead(const std::string& folder) override;
     // The process id while running, 0 otherwise.
     qint64 ProcessId() const;
+    // The id of the process started ahead in `folder` while it waits, 0 otherwise.
+    qint64 AheadProcessId(const std::string& folder) const;
 
   signals:
     // After each progress report and after the end, once the state has been told.
@@ -30,8 +36,14 @@ class QtRayTrace : public QObject, public RayTraceProcess {
 
   private:
     void Finish(const RayTraceResult& result);
+    // Makes `process` the one reported on; the one before is deleted once idle.
+    void Adopt(QProcess* process);
 
-    QProcess process_;
+    QProcess* process_ = nullptr;
+    WaitingRayTracers ahead_;
+    // Opens the gate of a process taken from ahead_ until it has gone on.
+    QTimer gate_;
+    std::string gateFolder_;
     // The running job's limits, entered by the child before POV-Ray starts.
     std::unique_ptr<ChildConfinement> confinement_;
     FileAccess access_;

@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QSettings>
-#include <QEventLoop>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -81,6 +81,8 @@ class LiveTour {
     }
     // A change of view; returns false when its full picture did not come.
     bool Change(double& quickSeconds, double& fullSeconds) {
+        // A user looks at the picture before the next change.
+        Wait(1500);
         const int pictures = form_.State().render.imageCount;
         seen_ = pictures;
         quickAt_ = fullAt_ = -1;

@@ -28,6 +28,7 @@
 #include "ui/picture_widget.h"
 #include "ui/qt_ray_trace.h"
 #include "ui/render_preview_dialog.h"
+#include "ui/waiting_ray_tracers.h"
 #include "xform/copy_move.h"
 
 namespace vexlor::ui {
@@ -110,8 +111,8 @@ class LivePreviewUi : public ::testing::Test {
     struct Halves {
         int redLeft = 0, blueLeft = 0, redRight = 0, blueRight = 0;
     };
-    Halves Colours() {
-        const QImage picture = Shown();
+    Halves Colours() { return Colours(Shown()); }
+    static Halves Colours(const QImage& picture) {
         Halves h;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
@@ -246,6 +247,148 @@ TEST_F(LivePreviewUi, WithTheSwitchOffNothingRendersUntilF5) {
     EXPECT_EQ(app.render.started, 1);
     EXPECT_FALSE(app.render.imageQuick);
     EXPECT_EQ(Shown().size(), QSize(Side, Side));
+}
+
+// The POV-Rays of the next change's two passes wait ahead, each at the scene gate of a folder of
+// its own; a change writes its scene there and they go on with it.
+TEST_F(LivePreviewUi, AChangeGoesOnInThePovRaysStartedAheadAndTheirPicturesFollowIt) {
+    App& app = form.State();
+    RenderPreviewState& r = app.render;
+    auto& rayTrace = form.Platform().RayTrace();
+    automatic->setChecked(true);
+    ASSERT_TRUE(Settled(2));
+    app.objects.CurrentObject = 2;
+    form.RunCommand("DelCMD");
+    ASSERT_TRUE(Settled(4));
+    ASSERT_NE(r.aheadQuick.folder, nullptr);
+    ASSERT_NE(r.aheadFull.folder, nullptr);
+    const std::string quickFolder = r.aheadQuick.folder->Path();
+    const std::string fullFolder = r.aheadFull.folder->Path();
+    EXPECT_TRUE(std::filesystem::is_fifo(quickFolder + "/preview.pov"));
+    EXPECT_TRUE(std::filesystem::is_fifo(fullFolder + "/preview.pov"));
+    EXPECT_EQ(r.aheadQuick.width, Side / QuickPassDivisor);
+    EXPECT_EQ(r.aheadFull.width, Side);
+    const qint64 quickAhead = rayTrace.AheadProcessId(quickFolder);
+    const qint64 fullAhead = rayTrace.AheadProcessId(fullFolder);
+    ASSERT_GT(quickAhead, 0);
+    ASSERT_GT(fullAhead, 0);
+
+    // Each pass's process and picture as the window is told of them.
+    qint64 fullPid = 0;
+    QImage quick;
+    QObject::connect(&rayTrace, &QtRayTrace::Changed, &form, [&] {
+        if (r.rendering && !r.quickPass && !fullPid) fullPid = rayTrace.ProcessId();
+        if (r.imageCount == 5 && quick.isNull()) quick = Shown();
+    });
+    // Undo brings the blue sphere back: the quick pass is the process that waited, in its
+    // folder, and renders the scene written after it started.
+    form.RunCommand("UndoCMD");
+    EXPECT_EQ(rayTrace.ProcessId(), quickAhead);
+    EXPECT_EQ(r.folder->Path(), quickFolder);
+    ASSERT_TRUE(Settled(6));
+    EXPECT_EQ(fullPid, fullAhead);
+    EXPECT_TRUE(Gone(quickAhead));
+    EXPECT_TRUE(Gone(fullAhead));
+    EXPECT_EQ(r.started, 6);
+    EXPECT_EQ(r.note, "");
+    ASSERT_FALSE(quick.isNull());
+    const Halves h = Colours(quick);
+    EXPECT_GT(h.redLeft, 40);
+    EXPECT_GT(h.blueRight, 40);
+    EXPECT_EQ(h.blueLeft + h.redRight, 0);
+    EXPECT_GT(Colours().blueRight, 200);
+    // The next change's processes wait already, in new folders.
+    ASSERT_NE(r.aheadQuick.folder, nullptr);
+    ASSERT_NE(r.aheadFull.folder, nullptr);
+    EXPECT_NE(r.aheadQuick.folder->Path(), quickFolder);
+    EXPECT_GT(rayTrace.AheadProcessId(r.aheadQuick.folder->Path()), 0);
+    EXPECT_GT(rayTrace.AheadProcessId(r.aheadFull.folder->Path()), 0);
+    EXPECT_EQ(answers.messages, std::vector<std::string>{"Delete # 2?"});
+}
+
+// POV-Ray gives up after about ten seconds at the gate: one that has waited five is replaced by
+// a fresh one in the same folder, and a change long after still gets its picture.
+TEST_F(LivePreviewUi, APovRayThatWaitedLongIsReplacedAndALateChangeStillRenders) {
+    App& app = form.State();
+    RenderPreviewState& r = app.render;
+    auto& rayTrace = form.Platform().RayTrace();
+    automatic->setChecked(true);
+    ASSERT_TRUE(Settled(2));
+    ASSERT_NE(r.aheadQuick.folder, nullptr);
+    const std::string folder = r.aheadQuick.folder->Path();
+    const qint64 first = rayTrace.AheadProcessId(folder);
+    ASSERT_GT(first, 0);
+    QTest::qWait(WaitingRayTracers::TakeMilliseconds + 4000);
+    const qint64 second = rayTrace.AheadProcessId(folder);
+    EXPECT_GT(second, 0);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(Gone(first));
+    ASSERT_NE(r.aheadQuick.folder, nullptr);
+    EXPECT_EQ(r.aheadQuick.folder->Path(), folder);
+
+    app.objects.CurrentObject = 2;
+    form.RunCommand("DelCMD");
+    ASSERT_TRUE(Settled(4));
+    EXPECT_EQ(r.note, "");
+    const Halves deleted = Colours();
+    EXPECT_GT(deleted.redLeft, 200);
+    EXPECT_EQ(deleted.blueRight + deleted.blueLeft, 0);
+}
+
+// Cancel, the switch and the end of the program each end the waiting POV-Rays and remove their
+// folders.
+TEST_F(LivePreviewUi, CancelSwitchOffAndCloseLeaveNoWaitingPovRayAndNoFolder) {
+    App& app = form.State();
+    struct Waiting {
+        qint64 quick = 0, full = 0;
+        std::string quickFolder, fullFolder;
+    };
+    // Once the passes are done, the processes waiting ahead and their folders.
+    auto waiting = [](Form1& f, Waiting& w) {
+        RenderPreviewState& r = f.State().render;
+        if (!QTest::qWaitFor([&] { return !r.rendering && !r.waiting && r.aheadFull.folder; },
+                             20000) ||
+            !r.aheadQuick.folder)
+            return false;
+        w.quickFolder = r.aheadQuick.folder->Path();
+        w.fullFolder = r.aheadFull.folder->Path();
+        w.quick = f.Platform().RayTrace().AheadProcessId(w.quickFolder);
+        w.full = f.Platform().RayTrace().AheadProcessId(w.fullFolder);
+        return w.quick > 0 && w.full > 0 && std::filesystem::is_directory(w.quickFolder) &&
+               std::filesystem::is_directory(w.fullFolder);
+    };
+    auto allGone = [](const Waiting& w) {
+        return Gone(w.quick) && Gone(w.full) && !std::filesystem::exists(w.quickFolder) &&
+               !std::filesystem::exists(w.fullFolder);
+    };
+    Waiting w;
+    automatic->setChecked(true);
+    ASSERT_TRUE(waiting(form, w));
+    form.RunCommand("RenderCancelCMD");
+    EXPECT_TRUE(allGone(w));
+    EXPECT_EQ(app.render.aheadQuick.folder, nullptr);
+
+    form.RunCommand("ZXCMD");
+    ASSERT_TRUE(waiting(form, w));
+    automatic->setChecked(false);
+    EXPECT_TRUE(allGone(w));
+    EXPECT_EQ(app.render.aheadFull.folder, nullptr);
+    // With the switch off nothing is started ahead.
+    form.RunCommand("RenderPreviewCMD");
+    ASSERT_TRUE(Settled(1));
+    EXPECT_EQ(app.render.aheadQuick.folder, nullptr);
+    EXPECT_EQ(app.render.aheadFull.folder, nullptr);
+
+    {
+        Form1 other;
+        other.Platform().ShowDialog(RenderPreviewDialogName, false);
+        other.State().render.width = other.State().render.height = Side;
+        AppendRecord(other.State(), "SPH .6 0 0 0 0 0 0 1 1 1");
+        other.findChild<QCheckBox*>("RenderAutomatic")->setChecked(true);
+        ASSERT_TRUE(waiting(other, w));
+    }
+    EXPECT_TRUE(allGone(w));
+    EXPECT_TRUE(answers.messages.empty());
 }
 
 }  // namespace
