@@ -95,7 +95,7 @@ RayTraceJob PrepareSwatch(CatalogKind kind, const std::string& name, const std::
     const std::string side = std::to_string(SwatchSide);
     job.arguments = {"povray",    "+Iswatch.pov", std::string("+O") + SwatchPicture,
                      "+W" + side, "+H" + side,    "+FN",
-                     "-D",        "+A0.3"};
+                     "-D",        "+A0.3",        "+WT1"};
     KeepRayTracerToFolder(job, folder);
     return job;
 }

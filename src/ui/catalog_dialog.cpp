@@ -20,7 +20,7 @@ CatalogDialog::CatalogDialog(App& app, CatalogDialogState& state, CatalogKind ki
       state_(state),
       ok_(ok),
       cancel_(cancel),
-      swatches_(new SwatchMaker(kind, 0, this)) {
+      swatches_(new SwatchMaker(kind, SwatchMaker::Parallel, this)) {
     setObjectName(names.dialog);
     setWindowTitle(names.caption);
     auto* layout = new QVBoxLayout(this);

@@ -1,8 +1,6 @@
 #include "ui/swatch_maker.h"
 
 #include <QPixmap>
-#include <QThread>
-#include <algorithm>
 #include <filesystem>
 
 #include "core/file_write.h"
@@ -27,7 +25,6 @@ struct SwatchMaker::Worker {
 
 SwatchMaker::SwatchMaker(CatalogKind kind, int parallel, QObject* parent)
     : QObject(parent), kind_(kind) {
-    if (parallel <= 0) parallel = std::clamp(QThread::idealThreadCount(), 1, 4);
     for (int i = 0; i < parallel; ++i) workers_.push_back(std::make_unique<Worker>());
 }
 

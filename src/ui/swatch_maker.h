@@ -22,8 +22,11 @@ class QtRayTrace;
 class SwatchMaker : public QObject {
     Q_OBJECT
   public:
-    // At most `parallel` renders at once; 0 takes the machine's processor count, at most 4.
-    explicit SwatchMaker(CatalogKind kind, int parallel = 0, QObject* parent = nullptr);
+    // At most `parallel` renders at once. A swatch keeps POV-Ray busy for a few hundredths of a
+    // second of the three quarters it takes, the rest it sleeps, so many run side by side
+    // whatever the number of processors.
+    static constexpr int Parallel = 16;
+    explicit SwatchMaker(CatalogKind kind, int parallel = Parallel, QObject* parent = nullptr);
     ~SwatchMaker() override;
 
     // Asks for the swatches of `names` from the catalogue `catalogue` (a path): the cached ones
