@@ -19,10 +19,11 @@
 namespace {
 
 // Works with a time the user waits for: a drag step must be on screen within one frame, the
-// live preview's quick picture within 0.3 s of a change and its full picture within 1 s.
+// live preview's quick picture within 0.3 s of a change and its full picture within 1 s, every
+// swatch of the bundled textures within 10 s of the dialog's first opening.
 const std::map<std::string, double>& Goals() {
     static const std::map<std::string, double> goals = {
-        {"DragStep", 16}, {"PreviewQuick", 300}, {"PreviewFull", 1000}};
+        {"DragStep", 16}, {"PreviewQuick", 300}, {"PreviewFull", 1000}, {"SwatchesFirst", 10000}};
     return goals;
 }
 
@@ -39,9 +40,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type != Run::RT_Iteration && !median) continue;
             // The work's name and arguments, without the run's settings (iterations, time).
-            const std::string name =
-                run.run_name.function_name +
-                (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            const std::string name = run.run_name.function_name +
+                                     (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
             if (name.find('/') == std::string::npos) continue;
             // With repetitions the median stands for the work; otherwise its one run.
             const double ms =
