@@ -58,18 +58,18 @@ RenderPreviewDialog::RenderPreviewDialog(App& app, CommandRunner run, QtRayTrace
     note_->setObjectName("RenderNote");
     note_->setWordWrap(true);
 
+    // The switches are stacked, so the preview fits the narrow column under the scene tree and
+    // the picture is rendered at the width it is shown.
     auto* row = new QHBoxLayout;
-    row->addWidget(progress_, 1);
     row->addWidget(cancel_);
-    auto* switches = new QHBoxLayout;
-    switches->addWidget(overlay_);
-    switches->addWidget(automatic_);
-    switches->addStretch(1);
-    switches->addWidget(again);
+    row->addWidget(again);
+    row->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(image_, 1);
+    layout->addWidget(progress_);
     layout->addLayout(row);
-    layout->addLayout(switches);
+    layout->addWidget(overlay_);
+    layout->addWidget(automatic_);
     layout->addWidget(note_);
 
     connect(cancel_, &QPushButton::clicked, this, [run] { run("RenderCancelCMD"); });
