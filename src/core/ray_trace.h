@@ -61,6 +61,8 @@ class RayTraceProcess {
     // waiting process and opens its gate instead of starting one. False when the platform
     // cannot.
     virtual bool StartAhead(const RayTraceJob&) { return false; }
+    // A process started ahead waits in `folder` (the platform lets one go that waited long).
+    virtual bool AheadWaits(const std::string& /*folder*/) const { return false; }
     // Ends the process waiting in `folder`, if there is one.
     virtual void EndAhead(const std::string& /*folder*/) {}
 };

@@ -237,7 +237,9 @@ void StartAhead(App& app, bool quick) {
     int width = 0, height = 0;
     PassSize(r, quick, width, height);
     Ahead& ahead = AheadOf(r, quick);
-    if (ahead.folder && ahead.width == width && ahead.height == height) return;
+    if (ahead.folder && ahead.width == width && ahead.height == height &&
+        process->AheadWaits(ahead.folder->Path()))
+        return;
     EndAhead(app, ahead);
     auto folder = std::make_shared<TempFolder>();
     if (folder->Path().empty() || !MakeSceneGate(folder->Path(), PreviewScene) ||

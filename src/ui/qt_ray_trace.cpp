@@ -110,6 +110,10 @@ qint64 QtRayTrace::ProcessId() const { return running_ && process_ ? process_->p
 
 bool QtRayTrace::StartAhead(const RayTraceJob& job) { return ahead_.Start(job); }
 
+bool QtRayTrace::AheadWaits(const std::string& folder) const {
+    return ahead_.ProcessId(folder) != 0;
+}
+
 void QtRayTrace::EndAhead(const std::string& folder) { ahead_.End(folder); }
 
 qint64 QtRayTrace::AheadProcessId(const std::string& folder) const {

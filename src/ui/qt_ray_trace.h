@@ -24,6 +24,7 @@ class QtRayTrace : public QObject, public RayTraceProcess {
     bool Running() const override;
     void EndNow() override;
     bool StartAhead(const RayTraceJob& job) override;
+    bool AheadWaits(const std::string& folder) const override;
     void EndAhead(const std::string& folder) override;
     // The process id while running, 0 otherwise.
     qint64 ProcessId() const;

@@ -335,6 +335,51 @@ TEST_F(LivePreviewUi, APovRayThatWaitedLongIsReplacedAndALateChangeStillRenders)
     EXPECT_EQ(deleted.blueRight + deleted.blueLeft, 0);
 }
 
+// A waiting POV-Ray that is killed (by the system, say) is let go: the next change renders in
+// a fresh one, and both passes wait ahead again after it.
+TEST_F(LivePreviewUi, AKilledWaitingPovRayIsLetGoAndTheNextChangeStillRenders) {
+    App& app = form.State();
+    RenderPreviewState& r = app.render;
+    auto& rayTrace = form.Platform().RayTrace();
+    automatic->setChecked(true);
+    ASSERT_TRUE(Settled(2));
+    ASSERT_NE(r.aheadQuick.folder, nullptr);
+    ASSERT_NE(r.aheadFull.folder, nullptr);
+    const qint64 quick = rayTrace.AheadProcessId(r.aheadQuick.folder->Path());
+    const qint64 full = rayTrace.AheadProcessId(r.aheadFull.folder->Path());
+    ASSERT_GT(quick, 0);
+    ASSERT_GT(full, 0);
+    kill(static_cast<pid_t>(quick), SIGKILL);
+    kill(static_cast<pid_t>(full), SIGKILL);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !rayTrace.AheadWaits(r.aheadQuick.folder->Path()) &&
+                   !rayTrace.AheadWaits(r.aheadFull.folder->Path());
+        },
+        5000));
+
+    app.objects.CurrentObject = 2;
+    form.RunCommand("DelCMD");
+    // The quick pass has started afresh, and the full picture's POV-Ray waits again already.
+    ASSERT_TRUE(r.rendering && r.quickPass);
+    ASSERT_NE(r.aheadFull.folder, nullptr);
+    const qint64 fullAhead = rayTrace.AheadProcessId(r.aheadFull.folder->Path());
+    EXPECT_GT(fullAhead, 0);
+    qint64 fullPid = 0;
+    QObject::connect(&rayTrace, &QtRayTrace::Changed, &form, [&] {
+        if (r.rendering && !r.quickPass && !fullPid) fullPid = rayTrace.ProcessId();
+    });
+    ASSERT_TRUE(Settled(4));
+    EXPECT_EQ(fullPid, fullAhead);
+    EXPECT_EQ(r.note, "");
+    EXPECT_EQ(Colours().blueRight, 0);
+    EXPECT_GT(Colours().redLeft, 200);
+    ASSERT_NE(r.aheadQuick.folder, nullptr);
+    ASSERT_NE(r.aheadFull.folder, nullptr);
+    EXPECT_TRUE(rayTrace.AheadWaits(r.aheadQuick.folder->Path()));
+    EXPECT_TRUE(rayTrace.AheadWaits(r.aheadFull.folder->Path()));
+}
+
 // Cancel, the switch and the end of the program each end the waiting POV-Rays and remove their
 // folders.
 TEST_F(LivePreviewUi, CancelSwitchOffAndCloseLeaveNoWaitingPovRayAndNoFolder) {
