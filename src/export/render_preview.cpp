@@ -217,6 +217,10 @@ void PassSize(const RenderPreviewState& r, bool quick, int& width, int& height) 
     height = quick ? std::max(1, r.height / QuickPassDivisor) : r.height;
 }
 
+bool OfSize(const Ahead& ahead, int width, int height) {
+    return ahead.folder && ahead.width == width && ahead.height == height;
+}
+
 void EndAhead(App& app, Ahead& ahead) {
     RayTraceProcess* process = app.platform.RayTracing();
     if (ahead.folder && process) process->EndAhead(ahead.folder->Path());
@@ -237,9 +241,7 @@ void StartAhead(App& app, bool quick) {
     int width = 0, height = 0;
     PassSize(r, quick, width, height);
     Ahead& ahead = AheadOf(r, quick);
-    if (ahead.folder && ahead.width == width && ahead.height == height &&
-        process->AheadWaits(ahead.folder->Path()))
-        return;
+    if (OfSize(ahead, width, height) && process->AheadWaits(ahead.folder->Path())) return;
     EndAhead(app, ahead);
     auto folder = std::make_shared<TempFolder>();
     if (folder->Path().empty() || !MakeSceneGate(folder->Path(), PreviewScene) ||
@@ -324,8 +326,7 @@ void StartRender(App& app, RenderQuality quality, bool live) {
     PassSize(r, quick, width, height);
     // A change's pass goes on in the POV-Ray waiting for it, when it waits at this size.
     std::shared_ptr<TempFolder> folder;
-    if (Ahead& ahead = AheadOf(r, quick);
-        live && ahead.folder && ahead.width == width && ahead.height == height)
+    if (Ahead& ahead = AheadOf(r, quick); live && OfSize(ahead, width, height))
         folder = std::exchange(ahead, {}).folder;
     else
         folder = std::make_shared<TempFolder>();
