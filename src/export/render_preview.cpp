@@ -313,8 +313,8 @@ void RenderDone(App& app, const RayTraceResult& result) {
     // The window's note line keeps what POV-Ray warned about and the images left out.
     r.note = RayTracerWarnings(result.messages);
     if (!r.renderMessage.empty()) r.note += (r.note.empty() ? "" : "\n") + r.renderMessage;
-    // The quick pass is followed by the full picture.
-    if (live && r.quickPass) StartRender(app, RenderQuality::Normal, true);
+    // The quick pass is followed by the full picture, while the preview follows the changes.
+    if (live && r.quickPass && r.automatic) StartRender(app, RenderQuality::Normal, true);
 }
 
 // Renders the state in a folder of its own; the caller has checked that nothing runs.
@@ -412,6 +412,9 @@ void RenderCancelCMD(App& app) {
     EndAllAhead(app);
     if (!process->Running()) return;
     app.render.waiting = false;
+    // A picture POV-Ray had just finished is dropped too: Cancel ends the render, whatever it
+    // had got to.
+    app.render.taken = false;
     process->Cancel();
 }
 

@@ -24,7 +24,8 @@ void QtRayTrace::Adopt(QProcess* process) {
     connect(process_, &QProcess::readyRead, this, [this] {
         messages_ += process_->readAll().toStdString();
         const int percent = LastPercentage(messages_);
-        if (percent >= 0 && progress_) progress_(percent);
+        // A cancelled render has nothing more to report, though POV-Ray may still be at work.
+        if (percent >= 0 && progress_ && !cancelled_) progress_(percent);
         emit Changed();
     });
     connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
@@ -91,6 +92,12 @@ void QtRayTrace::Start(const RayTraceJob& job, Progress progress, Done done) {
 void QtRayTrace::Cancel() {
     if (!running_ || !process_ || process_->state() == QProcess::NotRunning) return;
     cancelled_ = true;
+    // One still at its scene gate does not heed SIGTERM, and is not let through any more.
+    if (gate_.isActive()) {
+        gate_.stop();
+        process_->kill();
+        return;
+    }
     process_->terminate();
     // POV-Ray stops on the signal; one that does not is killed.
     QTimer::singleShot(2000, this, [this] {

@@ -302,5 +302,31 @@ TEST_F(LivePreview, ADragRendersOnceWhenItEndsAndEscRendersTheSceneItPutsBack) {
     EXPECT_EQ(tracer.cancels, 0);
 }
 
+// The quick pass's picture was whole and its POV-Ray was being ended when the user cancelled, or
+// turned the switch off: nothing follows it.
+TEST_F(LivePreview, CancelOrTheSwitchOffRightAfterTheQuickPictureStartsNoFullPicture) {
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "Cancel" : "switch off");
+        tracer.jobs.clear();
+        const int images = t.app.render.imageCount;
+        SetAutomaticPreview(t.app, true);
+        ASSERT_EQ(tracer.jobs.size(), 1u);
+        WriteFile(tracer.jobs[0].workingDirectory + "/preview.png", "\x89PNG" + PngEnd);
+        const int cancels = tracer.cancels;
+        tracer.Report(100);
+        ASSERT_EQ(tracer.cancels, cancels + 1) << "the whole picture is taken";
+        if (cancel)
+            RenderCancelCMD(t.app);
+        else
+            SetAutomaticPreview(t.app, false);
+        EndCancelled();
+        EXPECT_EQ(tracer.jobs.size(), 1u);
+        EXPECT_FALSE(tracer.running);
+        // Cancel drops the picture; turning the switch off keeps the one that came.
+        EXPECT_EQ(t.app.render.imageCount, images + (cancel ? 0 : 1));
+        SetAutomaticPreview(t.app, false);
+    }
+}
+
 }  // namespace
 }  // namespace vexlor
